@@ -1,0 +1,106 @@
+// The program's own definition can be built; a broken one is refused, with the reason.
+#include "ui/core/definition/definition_check.h"
+#include "ui/core/definition/window_definition.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void handle(ui::WindowContent&) {}
+
+const ui::EventBinding strayClick[] = {{ui::Event::Clicked, &handle}};
+const ui::EventBinding clickWithoutHandler[] = {{ui::Event::Clicked, nullptr}};
+const ui::EventBinding windowEvents[] = {{ui::Event::Resized, &handle}, {ui::Event::Moved, &handle}};
+
+struct Copy {
+    Copy() : window(ui::mainWindowDefinition().window) {
+        for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls)
+            controls.push_back(control);
+    }
+    ui::ControlDefinition& entry(std::string_view name) {
+        for (ui::ControlDefinition& control : controls)
+            if (control.name == name)
+                return control;
+        throw std::invalid_argument("no such control");
+    }
+    std::string check() const { return ui::checkDefinition({window, controls}); }
+
+    ui::WindowSettings window;
+    std::vector<ui::ControlDefinition> controls;
+};
+
+TEST(CheckDefinition, AcceptsTheMainWindow) {
+    EXPECT_EQ(ui::checkDefinition(ui::mainWindowDefinition()), "");
+}
+
+TEST(CheckDefinition, AcceptsTheEventsTheWindowRaises) {
+    Copy copy;
+    copy.window.events = windowEvents;
+    EXPECT_EQ(copy.check(), "");
+}
+
+// Every name of the main window is unique and not empty, and 编辑框r and 透明标签1 lie in 分组框1, a group
+// box in the window.
+TEST(MainWindowDefinition, NamesAreUniqueAndParentsAreGroupBoxes) {
+    std::map<std::string_view, int> count;
+    for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls)
+        ++count[control.name];
+    EXPECT_EQ(count.size(), 19u);
+    for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls)
+        if (!control.parent.empty())
+            EXPECT_EQ(control.parent, "分组框1") << control.name;
+}
+
+struct BrokenDefinition {
+    const char* name;
+    std::function<void(Copy&)> breakIt;
+    const char* reason;
+};
+
+void PrintTo(const BrokenDefinition& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const BrokenDefinition brokenDefinitions[] = {
+    {"UnknownParent", [](Copy& d) { d.entry("编辑框r").parent = "分组框9"; }, "control \"编辑框r\": unknown parent"},
+    {"ParentThatIsNoGroupBox", [](Copy& d) { d.entry("编辑框r").parent = "编辑框V"; },
+     "control \"编辑框r\": the parent is not a group box lying in the window"},
+    {"GroupBoxesInsideEachOther",
+     [](Copy& d) {
+         d.entry("分组框2").parent = "分组框1";
+         d.entry("分组框1").parent = "分组框2";
+     },
+     "control \"编辑框r\": the parent is not a group box lying in the window"},
+    {"ControlItsOwnParent", [](Copy& d) { d.entry("分组框1").parent = "分组框1"; },
+     "control \"编辑框r\": the parent is not a group box lying in the window"},
+    {"NameUsedTwice", [](Copy& d) { d.entry("编辑框L").name = "编辑框h"; },
+     "control \"编辑框h\": the name is used twice"},
+    {"EmptyName", [](Copy& d) { d.entry("透明标签3").name = ""; }, "a control has no name"},
+    {"ClickBoundToAnEditBox", [](Copy& d) { d.entry("编辑框r").events = strayClick; },
+     "control \"编辑框r\": a binding to an event this kind does not raise"},
+    {"ClickBoundToALabel", [](Copy& d) { d.entry("透明标签1").events = strayClick; },
+     "control \"透明标签1\": a binding to an event this kind does not raise"},
+    {"ClickWithoutHandler", [](Copy& d) { d.entry("按钮1").events = clickWithoutHandler; },
+     "control \"按钮1\": a binding to an event this kind does not raise"},
+    {"ClickBoundToTheWindow", [](Copy& d) { d.window.events = strayClick; },
+     "the window has a binding to an event it does not raise"},
+};
+
+class BrokenDefinitionCheck : public ::testing::TestWithParam<BrokenDefinition> {};
+
+TEST_P(BrokenDefinitionCheck, NamesTheProblem) {
+    Copy copy;
+    GetParam().breakIt(copy);
+    EXPECT_EQ(copy.check(), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Definitions, BrokenDefinitionCheck, ::testing::ValuesIn(brokenDefinitions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

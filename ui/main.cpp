@@ -1,9 +1,0 @@
-#include "ui/start_up.h"
-#include "ui/window_definition.h"
-
-#include <QApplication>
-
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    return ui::startUp(ui::mainWindowDefinition());
-}
