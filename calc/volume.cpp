@@ -1,6 +1,7 @@
 #include "calc/volume.h"
 
 #include "calc/numeric_text.h"
+#include "calc/x87.h"
 
 #include <cmath>
 
@@ -9,10 +10,8 @@ namespace calc {
 namespace {
 
 // Every numbered step below is evaluated left to right in long double (the x87 64-bit significand) and
-// its result stored as a double; calls take and return doubles. The constants are doubles.
-double asNumber(long double v) {
-    return static_cast<double>(v);
-}
+// its result stored as a double (asNumber); calls take and return doubles. The constants are doubles.
+using detail::asNumber;
 
 // A little below the full-precision 2 pi (6.283185307179586); the heads' volumes are defined with it.
 constexpr double kHeadFactor = 6.2831854;
@@ -27,17 +26,6 @@ double timesMinusOne(double x) {
 }
 
 } // namespace
-
-void setFloatingPointEnvironment() {
-    // x87 control word 0x037F: all six exceptions masked (bits 0-5), precision control 11 = 64-bit
-    // significand (bits 8-9), rounding control 00 = to nearest, ties to even (bits 10-11).
-    const unsigned short x87Control = 0x037F;
-    // MXCSR 0x1F80: all six exceptions masked (bits 7-12), round to nearest, flush-to-zero and
-    // denormals-are-zero off. Pending exception flags are cleared first so that nothing traps later.
-    const unsigned int sseControl = 0x1F80;
-    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(x87Control));
-    __asm__ volatile("ldmxcsr %0" : : "m"(sseControl));
-}
 
 double headTerm(double h, double r, double hi) {
     const double d = asNumber(static_cast<long double>(h) - r);         // 1.

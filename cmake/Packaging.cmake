@@ -10,8 +10,6 @@ if(NOT TARGET corvalen)
     return()
 endif()
 
-include(GNUInstallDirs)
-
 set(corvalen_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
 # The AppStream id is the name of the metadata file; software centres match it to corvalen.desktop through
 # the file's <launchable>.

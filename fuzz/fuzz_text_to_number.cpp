@@ -3,13 +3,13 @@
 // value on every call, and the same value as each other wherever the full-width mapping has nothing to do.
 //
 // The reference is independent of the numeric core: the full-width mapping of the tests' exact reference
-// (tests/calc/exact_reference.h), a prefix grammar of its own, glibc's strtod for the correctly rounded
+// (tests/support/exact_reference.h), a prefix grammar of its own, glibc's strtod for the correctly rounded
 // value (nearest, ties to even), and an exact decimal comparison with the midpoint below that value to tell
 // the ties, where the rounding toward zero differs from strtod's.
 #include "calc/numeric_text.h"
 #include "calc/volume.h"
+#include "exact_reference.h"
 #include "fuzz/property.h"
-#include "tests/calc/exact_reference.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -5,6 +5,7 @@
 #include "calc/volume.h"
 #include "double_bits.h"
 #include "exact_reference.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ using calc::testing::sameBits;
 using reference::Decimal;
 using reference::describeText;
 using Random = std::mt19937_64;
+using corvalen::testing::PrintTo;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::uint64_t kSeed = 0x436F7276616C656E;
@@ -343,10 +344,6 @@ private:
     std::string report_;
 };
 
-void PrintTo(const TextFamily& family, std::ostream* out) {
-    *out << family.name;
-}
-
 class TextToNumberDifferential : public ::testing::TestWithParam<TextFamily> {};
 
 TEST_P(TextToNumberDifferential, AgreesWithCorrectRoundingExceptTiesGoTowardZero) {
@@ -372,7 +369,7 @@ TEST_P(TextToNumberDifferential, AgreesWithCorrectRoundingExceptTiesGoTowardZero
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TextToNumberDifferential, ::testing::ValuesIn(kTextFamilies),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 // Texts whose correct result is known by hand: the reference and the implementation must both give it.
 struct EdgeCase {
@@ -421,10 +418,6 @@ std::vector<EdgeCase> edgeCases() {
     };
 }
 
-void PrintTo(const EdgeCase& edge, std::ostream* out) {
-    *out << edge.name;
-}
-
 class TextToNumberEdges : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(TextToNumberEdges, ReferenceAndImplementationGiveTheKnownBits) {
@@ -435,7 +428,7 @@ TEST_P(TextToNumberEdges, ReferenceAndImplementationGiveTheKnownBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, TextToNumberEdges, ::testing::ValuesIn(edgeCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 // Doubles to write: any bit pattern, and the values where the two roundings and the choice of form turn.
 double anyBitPattern(Random& rng) {
@@ -521,10 +514,6 @@ const NumberFamily kNumberFamilies[] = {
     {"NearTheFormThresholds", 5000, nearFormThreshold},
 };
 
-void PrintTo(const NumberFamily& family, std::ostream* out) {
-    *out << family.name;
-}
-
 class NumberToTextDifferential : public ::testing::TestWithParam<NumberFamily> {};
 
 TEST_P(NumberToTextDifferential, WritesTheExactExpansionRoundedTwice) {
@@ -567,7 +556,7 @@ TEST_P(NumberToTextDifferential, ReadsBackToThirteenSignificantDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, NumberToTextDifferential, ::testing::ValuesIn(kNumberFamilies),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 // Values to round: halves at the last kept place and their neighbours, fractions just short of a half where
 // the bias lifts them, and magnitudes where the scaled value overflows.
@@ -635,10 +624,6 @@ std::vector<RoundingFamily> roundingFamilies() {
     return families;
 }
 
-void PrintTo(const RoundingFamily& family, std::ostream* out) {
-    *out << family.name;
-}
-
 class RoundToPlacesDifferential : public ::testing::TestWithParam<RoundingFamily> {
 protected:
     static void SetUpTestSuite() { calc::setFloatingPointEnvironment(); }
@@ -661,6 +646,6 @@ TEST_P(RoundToPlacesDifferential, FollowsTheRoundingStepsExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RoundToPlacesDifferential, ::testing::ValuesIn(roundingFamilies()),
-                         [](const auto& info) { return info.param.name; });
+                         corvalen::testing::RowName{});
 
 } // namespace

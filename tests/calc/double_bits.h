@@ -32,14 +32,4 @@ inline double fromBits(std::uint64_t bits) {
 
 inline constexpr std::uint64_t kDefaultNaNBits = 0xFFF8000000000000;
 
-// Gives readable test names from arbitrary case labels.
-inline std::string testName(std::string label) {
-    for (char& c : label) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return label;
-}
-
 } // namespace calc::testing

@@ -1,6 +1,7 @@
 #include "calc/numeric_text.h"
 #include "calc/volume.h"
 #include "double_bits.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 using calc::testing::fromBits;
 using calc::testing::kDefaultNaNBits;
 using calc::testing::sameBits;
+using corvalen::testing::PrintTo;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -125,8 +127,7 @@ const TextCase kTexts[] = {
      4},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, TextToNumberTest, ::testing::ValuesIn(kTexts),
-                         [](const auto& info) { return calc::testing::testName(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, TextToNumberTest, ::testing::ValuesIn(kTexts), corvalen::testing::RowName{});
 
 TEST(TextToNumber, ReadsTenThousandDigitMantissaCorrectlyRounded) {
     // 0.1 written with 10,000 digits: 0.1000...0001 lies above 0.1 but far below the next midpoint.
@@ -239,7 +240,7 @@ const RoundCase kRoundings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundToPlacesTest, ::testing::ValuesIn(kRoundings),
-                         [](const auto& info) { return calc::testing::testName(info.param.label); });
+                         corvalen::testing::RowName{});
 
 TEST(RoundToPlaces, DefaultsToZeroPlaces) {
     EXPECT_TRUE(sameBits(3, calc::roundToPlaces(2.5)));
@@ -304,7 +305,7 @@ const TextOfNumber kNumbers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberToTextTest, ::testing::ValuesIn(kNumbers),
-                         [](const auto& info) { return calc::testing::testName(info.param.label); });
+                         corvalen::testing::RowName{});
 
 TEST(NumberToText, ShowsFiveDecimalResultsInTheirForms) {
     calc::setFloatingPointEnvironment();

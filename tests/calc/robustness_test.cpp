@@ -3,6 +3,7 @@
 #include "calc/numeric_text.h"
 #include "double_bits.h"
 #include "exact_reference.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ using calc::testing::fromBits;
 using calc::testing::sameBits;
 using reference::describeText;
 using Random = std::mt19937_64;
+using corvalen::testing::PrintTo;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::size_t kTenMegabytes = 10'000'000;
@@ -168,10 +169,6 @@ const LongText kLongTexts[] = {
      0x4008000000000000},
 };
 
-void PrintTo(const LongText& text, std::ostream* out) {
-    *out << text.name;
-}
-
 class LongTextReading : public ::testing::TestWithParam<LongText> {};
 
 TEST_P(LongTextReading, GivesTheCorrectlyRoundedValue) {
@@ -181,7 +178,7 @@ TEST_P(LongTextReading, GivesTheCorrectlyRoundedValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TenMegabytes, LongTextReading, ::testing::ValuesIn(kLongTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 TEST(TextReadingRobustness, TenThousandDigitMantissasRoundCorrectly) {
     Random rng(0x31303030);
@@ -248,10 +245,6 @@ const ExponentCase kExponents[] = {
      0x7FF0000000000000},
 };
 
-void PrintTo(const ExponentCase& exponent, std::ostream* out) {
-    *out << exponent.name;
-}
-
 class HugeExponentReading : public ::testing::TestWithParam<ExponentCase> {};
 
 TEST_P(HugeExponentReading, SaturatesToInfinityOrZero) {
@@ -261,7 +254,7 @@ TEST_P(HugeExponentReading, SaturatesToInfinityOrZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exponents, HugeExponentReading, ::testing::ValuesIn(kExponents),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 TEST(NumberWritingRobustness, EveryBitPatternGivesAShortAsciiText) {
     Random rng(0x74657874);
@@ -384,10 +377,6 @@ const RoundingMode kRoundingModes[] = {
     {"TowardZero", FE_TOWARDZERO},
 };
 
-void PrintTo(const RoundingMode& mode, std::ostream* out) {
-    *out << mode.name;
-}
-
 class RoundingModeIndependence : public ::testing::TestWithParam<RoundingMode> {};
 
 TEST_P(RoundingModeIndependence, ConversionsGiveTheSameResults) {
@@ -403,7 +392,7 @@ TEST_P(RoundingModeIndependence, ConversionsGiveTheSameResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RoundingModeIndependence, ::testing::ValuesIn(kRoundingModes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 class LocaleGuard {
 public:

@@ -1,6 +1,7 @@
 #include "calc/numeric_text.h"
 #include "calc/volume.h"
 #include "double_bits.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace {
 using calc::testing::fromBits;
 using calc::testing::kDefaultNaNBits;
 using calc::testing::sameBits;
+using corvalen::testing::PrintTo;
 
 class VolumeTest : public ::testing::Test {
 protected:
@@ -57,7 +59,7 @@ const VesselCase kVessels[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ComputeVolumesTest, ::testing::ValuesIn(kVessels),
-                         [](const auto& info) { return calc::testing::testName(info.param.label); });
+                         corvalen::testing::RowName{});
 
 // The terms sum to the closed forms: the half-full volume (2/3) k r hi^2 + (pi/2) r^2 L with the head
 // factor k = 6.2831854, and the liquid at level h relative to it.

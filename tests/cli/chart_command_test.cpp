@@ -3,7 +3,7 @@
 #include "cli/level_text.h"
 #include "cli/vessel.h"
 #include "program.h"
-#include "test_names.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ namespace {
 
 using cli::testing::ProgramResult;
 using cli::testing::runProgram;
+using corvalen::testing::PrintTo;
 
 struct Row {
     std::string h, Vh, fill;
@@ -130,8 +131,7 @@ const ChartCase kCharts[] = {
     {"a fine step", "0.5", "2", "0.25", "1e-4", 10001, 777, "0.0777"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ChartCommandTest, ::testing::ValuesIn(kCharts),
-                         [](const auto& info) { return cli::testing::testName(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, ChartCommandTest, ::testing::ValuesIn(kCharts), corvalen::testing::RowName{});
 
 // One chart as it is printed, both layouts.
 TEST(ChartLayout, CsvAndTable) {

@@ -1,5 +1,5 @@
 #include "program.h"
-#include "test_names.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@ namespace {
 
 using cli::testing::ProgramResult;
 using cli::testing::runProgram;
+using corvalen::testing::PrintTo;
 
 struct ErrorCase {
     const char* label;
@@ -129,6 +130,6 @@ const ErrorCase kErrors[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrorTest, ::testing::ValuesIn(kErrors),
-                         [](const auto& info) { return cli::testing::testName(info.param.label); });
+                         corvalen::testing::RowName{});
 
 } // namespace

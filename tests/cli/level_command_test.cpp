@@ -2,7 +2,7 @@
 #include "calc/volume.h"
 #include "cli/vessel.h"
 #include "program.h"
-#include "test_names.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@ namespace {
 
 using cli::testing::ProgramResult;
 using cli::testing::runProgram;
+using corvalen::testing::PrintTo;
 
 class LevelForVolumeTest : public ::testing::Test {
 protected:
@@ -127,6 +128,6 @@ const RoundTrip kRoundTrips[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelCommandTest, ::testing::ValuesIn(kRoundTrips),
-                         [](const auto& info) { return cli::testing::testName(info.param.label); });
+                         corvalen::testing::RowName{});
 
 } // namespace

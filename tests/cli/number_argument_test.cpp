@@ -1,7 +1,7 @@
 #include "calc/numeric_text.h"
 #include "cli/command_line.h"
 #include "cli/number_argument.h"
-#include "test_names.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using corvalen::testing::PrintTo;
 
 struct NumberText {
     const char* label;
@@ -81,7 +83,7 @@ const NumberText kNumberTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CompleteNumberTest, ::testing::ValuesIn(kNumberTexts),
-                         [](const auto& info) { return cli::testing::testName(info.param.label); });
+                         corvalen::testing::RowName{});
 
 TEST(ReadNumberArgument, RefusesNumbersBeyondTheRange) {
     EXPECT_THROW(cli::readNumberArgument("volume", "L", "1e999"), cli::UsageError);

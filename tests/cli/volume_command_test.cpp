@@ -1,6 +1,6 @@
 #include "calc/volume.h"
 #include "program.h"
-#include "test_names.h"
+#include "row_names.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@ namespace {
 
 using cli::testing::ProgramResult;
 using cli::testing::runProgram;
+using corvalen::testing::PrintTo;
 
 struct VolumeCase {
     const char* label;
@@ -52,7 +53,7 @@ const VolumeCase kVolumeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, VolumeCommandTest, ::testing::ValuesIn(kVolumeCases),
-                         [](const auto& info) { return cli::testing::testName(info.param.label); });
+                         corvalen::testing::RowName{});
 
 // The options may come in any order, each value after its option or after "=".
 TEST(VolumeCommand, TakesTheOptionsInAnyOrderAndSpelling) {

@@ -1,8 +1,8 @@
-// Exact reference conversions that the differential, corpus and robustness tests judge the numeric text layer
-// against. Nothing here shares code with calc/: the correctly rounded double of a decimal text comes from
-// glibc's strtod (ties to even), the exact decimal expansion of a binary value from glibc's printf (which
-// prints every digit exactly when asked for enough of them), and the calculator's own rules are written out
-// again on decimal digit strings.
+// Exact reference conversions that the differential, corpus and robustness tests and the reading fuzz target
+// judge the numeric text layer against. Nothing here shares code with calc/: the correctly rounded double of
+// a decimal text comes from glibc's strtod (ties to even), the exact decimal expansion of a binary value from
+// glibc's printf (which prints every digit exactly when asked for enough of them), and the calculator's own
+// rules are written out again on decimal digit strings.
 #pragma once
 
 #include <algorithm>

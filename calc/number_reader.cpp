@@ -1,12 +1,12 @@
+// textToNumber, readNumber and toHalfWidth: the number at the start of a text, read in one pass over its
+// characters (full-width ones mapped on the way) and rounded by the exact conversion of decimal_to_binary.
 #include "calc/numeric_text.h"
 
-#include "calc/binary_to_decimal.h"
 #include "calc/decimal_to_binary.h"
 
 #include <bit>
-#include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 namespace calc {
@@ -330,47 +330,6 @@ template <class Characters> double readPrefix(Characters chars) {
     return negative ? -*magnitude : *magnitude;
 }
 
-// The steps of the formulas and of the rounding compute with the x87 64-bit significand; a step's result
-// is stored as a double. This is that store.
-double asNumber(long double v) {
-    return static_cast<double>(v);
-}
-
-constexpr double kRoundingBias = 1e-12;
-constexpr double kRoundingThreshold = 0.5;
-
-// i + 1 when the fraction of b reaches one half, else i, where i is b truncated toward zero. Both parts
-// are exact; an infinite b is its own integer part.
-long double roundedIntegerPart(double b) {
-    if (std::isinf(b)) {
-        return b;
-    }
-    const double i = std::trunc(b);
-    const double f = b - i;
-    return f >= kRoundingThreshold ? static_cast<long double>(i) + 1 : i;
-}
-
-// The default NaN: sign and quiet bit set, every other fraction bit clear.
-constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;
-
-std::string specialText(double x) {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    const std::string sign = std::signbit(x) ? "-" : "";
-    if (std::isinf(x)) {
-        return sign + "1.#INF";
-    }
-    if (bits == kDefaultNaN) {
-        return "-1.#IND";
-    }
-    const bool quiet = (bits & (std::uint64_t{1} << 51)) != 0;
-    return sign + (quiet ? "1.#QNAN" : "1.#SNAN");
-}
-
-constexpr std::uint64_t kTenTo12 = 1000000000000;
-constexpr std::uint64_t kTenTo13 = 10000000000000;
-constexpr std::uint64_t kTenTo16 = 10000000000000000;
-constexpr std::uint64_t kTenTo17 = 100000000000000000;
-
 } // namespace
 
 double textToNumber(std::string_view text) {
@@ -399,107 +358,6 @@ std::string toHalfWidth(std::string_view text) {
         }
     }
     return result;
-}
-
-double roundToPlaces(double x, std::int32_t places) {
-    // Zeros, NaNs and infinities come back unchanged; an infinity would otherwise meet an infinite power
-    // of ten at |places| >= 309 and turn into NaN.
-    if (x == 0 || std::isnan(x) || std::isinf(x)) {
-        return x;
-    }
-    const bool negative = std::signbit(x);
-    const double a = std::fabs(x);
-    long double r = 0;
-    if (places > 0) {
-        const double p = detail::powerOfTen(places);
-        const double y = asNumber(static_cast<long double>(a) * p);
-        const double b = asNumber(static_cast<long double>(y) + kRoundingBias);
-        // A scaled value beyond the double range stays infinite; dividing it back by an infinite power
-        // of ten (places >= 309) would make it NaN instead.
-        r = std::isinf(y) ? y : roundedIntegerPart(b) / p;
-    } else if (places == 0) {
-        const double b = asNumber(static_cast<long double>(a) + kRoundingBias);
-        r = roundedIntegerPart(b);
-    } else {
-        // Negated in 64 bits: -INT32_MIN does not fit in 32.
-        const double p = detail::powerOfTen(-static_cast<std::int64_t>(places));
-        const double y = asNumber(static_cast<long double>(a) / p);
-        const double b = asNumber(static_cast<long double>(y) + kRoundingBias);
-        const long double i = roundedIntegerPart(b);
-        // 0 x infinity would be NaN: a power of ten beyond the double range rounds every double to 0.
-        r = i == 0 ? 0 : i * p;
-    }
-    return asNumber(negative ? -r : r);
-}
-
-std::string numberToText(double x) {
-    if (!std::isfinite(x)) {
-        return specialText(x);
-    }
-    if (x == 0) {
-        return "0";
-    }
-
-    // Step 1: the exact expansion cut after 18 significant digits, half up into the 17th.
-    auto [digits, exponent] = detail::leadingDigits(std::fabs(x));
-    std::uint64_t d17 = digits / 10 + (digits % 10 >= 5 ? 1 : 0);
-    if (d17 == kTenTo17) {
-        d17 = kTenTo16;
-        ++exponent;
-    }
-    // Step 2: those 17 digits, half up from the 14th into the 13th.
-    std::uint64_t d13 = d17 / 10000 + ((d17 / 1000) % 10 >= 5 ? 1 : 0);
-    if (d13 == kTenTo13) {
-        d13 = kTenTo12;
-        ++exponent;
-    }
-
-    // Step 3: the positional or the exponent form of d1.d2...d13 x 10^exponent.
-    const std::string d = std::to_string(d13); // exactly 13 digits
-    std::string text = std::signbit(x) ? "-" : "";
-    const bool exponentForm = exponent < -4 || exponent >= 13;
-    std::string mantissa;
-    if (exponentForm) {
-        mantissa = d.substr(0, 1) + "." + d.substr(1);
-    } else if (exponent >= 0) {
-        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        mantissa = d.substr(0, integerDigits) + "." + d.substr(integerDigits);
-    } else {
-        mantissa = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + d;
-    }
-    // Trailing zeros of the fraction go, and the point with them when nothing follows it.
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
-    if (mantissa.back() == '.') {
-        mantissa.pop_back();
-    }
-    text += mantissa;
-    if (exponentForm) {
-        const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
-        text += exponent < 0 ? "e-" : "e+";
-        text += std::string(magnitude.size() < 3 ? 3 - magnitude.size() : 0, '0') + magnitude;
-    }
-    return text;
-}
-
-double squareRoot(double x) {
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (x < 0) {
-        return std::bit_cast<double>(kDefaultNaN);
-    }
-    return asNumber(std::sqrt(static_cast<long double>(x)));
-}
-
-double arcTangent(double x) {
-    if (std::isnan(x)) {
-        return x;
-    }
-    // The x87 instruction FPATAN computes atan(st1 / st0) with the 64-bit significand; with st0 = 1 it is
-    // the arc tangent of x itself, and +-infinity gives +-pi/2.
-    long double result;
-    __asm__("fpatan" : "=t"(result) : "0"(1.0L), "u"(static_cast<long double>(x)) : "st(1)");
-    return asNumber(result);
 }
 
 } // namespace calc
