@@ -2,6 +2,8 @@
 #include "ui/core/definition/definition_check.h"
 #include "ui/core/definition/window_definition.h"
 
+#include "row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using corvalen::testing::PrintTo;
 
 void handle(ui::WindowContent&) {}
 
@@ -63,10 +67,6 @@ struct BrokenDefinition {
     const char* reason;
 };
 
-void PrintTo(const BrokenDefinition& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const BrokenDefinition brokenDefinitions[] = {
     {"UnknownParent", [](Copy& d) { d.entry("编辑框r").parent = "分组框9"; }, "control \"编辑框r\": unknown parent"},
     {"ParentThatIsNoGroupBox", [](Copy& d) { d.entry("编辑框r").parent = "编辑框V"; },
@@ -101,6 +101,6 @@ TEST_P(BrokenDefinitionCheck, NamesTheProblem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Definitions, BrokenDefinitionCheck, ::testing::ValuesIn(brokenDefinitions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 } // namespace

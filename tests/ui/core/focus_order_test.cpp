@@ -2,6 +2,8 @@
 #include "ui/core/definition/window_definition.h"
 #include "ui/core/rules/focus_order.h"
 
+#include "row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using corvalen::testing::PrintTo;
 
 std::vector<std::string_view> namesInOrder(bool candidatesOnly) {
     const auto controls = ui::mainWindowDefinition().controls;
@@ -55,10 +59,6 @@ struct StepCase {
     std::optional<std::size_t> expected;
 };
 
-void PrintTo(const StepCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class StepInOrder : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepInOrder, GoesToTheNextCandidateWrappingRound) {
@@ -80,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"TheOnlyCandidateFollowsItself", 6, {4}, 4, Direction::Next, 4},
                       StepCase{"NoCandidate", 6, {}, 2, Direction::Next, std::nullopt},
                       StepCase{"EmptyOrder", 0, {}, std::nullopt, Direction::Previous, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 } // namespace

@@ -3,12 +3,16 @@
 #include "ui/core/definition/window_definition.h"
 #include "ui/core/rules/key_actions.h"
 
+#include "row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 namespace {
+
+using corvalen::testing::PrintTo;
 
 using ui::KeyAction;
 using ui::KeyCode;
@@ -20,10 +24,6 @@ struct KeyCase {
     Modifiers held;
     KeyAction action;
 };
-
-void PrintTo(const KeyCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class KeyActionOf : public ::testing::TestWithParam<KeyCase> {};
 
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"CtrlLetter", KeyCode::Letter, control, KeyAction::None},
                       KeyCase{"AltOther", KeyCode::Other, alt, KeyAction::None},
                       KeyCase{"MetaTab", KeyCode::Tab, Modifiers{.meta = true}, KeyAction::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 TEST(EnterOutcome, FocusedDefaultButtonFirstThenTheSettingThenAnyDefaultButton) {
     using ui::EnterOutcome;
@@ -97,10 +97,6 @@ struct MnemonicCase {
     std::optional<char32_t> mnemonic;
 };
 
-void PrintTo(const MnemonicCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class MnemonicOf : public ::testing::TestWithParam<MnemonicCase> {};
 
 TEST_P(MnemonicOf, IsTheCharacterAfterASingleAmpersand) {
@@ -118,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MnemonicCase{"ChineseCharacter", "&开始", U'开'},
                       MnemonicCase{"None", "开始计算", std::nullopt},
                       MnemonicCase{"Empty", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 // No text of the main window marks a mnemonic, so Alt with a letter or digit does nothing there.
 TEST(MainWindowMnemonics, NoCaptionMarksOne) {

@@ -2,12 +2,16 @@
 // text once the box is left.
 #include "ui/core/rules/number_input.h"
 
+#include "row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 namespace {
+
+using corvalen::testing::PrintTo;
 
 TEST(PassesNumberInput, DigitsMinusAndFullStop) {
     for (const char32_t c : U"0123456789-.")
@@ -36,10 +40,6 @@ struct NormalCase {
     std::optional<std::string> normal;
 };
 
-void PrintTo(const NormalCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class NormalNumberText : public ::testing::TestWithParam<NormalCase> {};
 
 TEST_P(NormalNumberText, IsTheResultFormWithZeroEmpty) {
@@ -66,6 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalCase{"BeyondTheRangeStaysAsTyped", "1e999", std::nullopt},
                       NormalCase{"NegativeBeyondTheRangeStaysAsTyped", "-1e999", std::nullopt},
                       NormalCase{"LargestInRange", "1e308", "1e+308"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 } // namespace

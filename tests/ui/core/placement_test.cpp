@@ -3,6 +3,8 @@
 #include "ui/core/rules/picture_placement.h"
 #include "ui/core/rules/window_position.h"
 
+#include "row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -17,15 +19,13 @@ void PrintTo(const Rect& r, std::ostream* out) {
 
 namespace {
 
+using corvalen::testing::PrintTo;
+
 struct CentringCase {
     const char* name;
     ui::Rect screen;
     ui::Point expectedTopLeft;
 };
-
-void PrintTo(const CentringCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class CentredOuterRect : public ::testing::TestWithParam<CentringCase> {};
 
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CentringCase{"OddSpareSpace", {0, 0, 1367, 769}, {422, 135}},
                       CentringCase{"SmallerThanTheWindowWithOddOverhang", {0, 0, 501, 400}, {-10, -49}},
                       CentringCase{"ScreenNotAtTheOrigin", {1920, 0, 1280, 1024}, {2299, 263}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 struct FitCase {
     const char* name;
@@ -51,10 +51,6 @@ struct FitCase {
     ui::Size box;
     ui::Rect expected;
 };
-
-void PrintTo(const FitCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ShrunkToFit : public ::testing::TestWithParam<FitCase> {};
 
@@ -73,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"ScaledSideBelowOnePixel", {1000, 1}, {10, 10}, {0, 5, 10, 0}},
                       FitCase{"EmptyBox", {20, 20}, {0, 0}, {}},
                       FitCase{"EmptyPicture", {0, 5}, {20, 20}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 struct DisplayCase {
     const char* name;
@@ -82,10 +78,6 @@ struct DisplayCase {
     ui::Rect client;
     ui::Rect expected;
 };
-
-void PrintTo(const DisplayCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class PicturePlace : public ::testing::TestWithParam<DisplayCase> {};
 
@@ -106,17 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{"ShrunkToFitNeverEnlargesAndCentres", Mode::ShrunkToFit, {20, 10}, client,
                                   {7, 12, 20, 10}},
                       DisplayCase{"ShrunkToFitByTheWidth", Mode::ShrunkToFit, {40, 20}, client, {2, 9, 30, 15}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 struct EffectCase {
     const char* name;
     int effect;
     ui::LabelEffect expected;
 };
-
-void PrintTo(const EffectCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LabelEffect : public ::testing::TestWithParam<EffectCase> {};
 
@@ -135,6 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"BlackShadowTwoPixels", 3, {true, black, {2, 2}, {0, 0}}},
                       EffectCase{"UnknownIsNone", 4, {false, {}, {0, 0}, {0, 0}}},
                       EffectCase{"NegativeIsNone", -1, {false, {}, {0, 0}, {0, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 } // namespace

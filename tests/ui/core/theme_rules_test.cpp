@@ -3,6 +3,8 @@
 #include "ui/core/rules/theme_colours.h"
 #include "ui/core/rules/theme_geometry.h"
 
+#include "row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,8 @@ void PrintTo(const Rgb& c, std::ostream* out) {
 
 namespace {
 
+using corvalen::testing::PrintTo;
+
 using ui::Rgb;
 
 TEST(SchemeColours, TheThreeSchemesAndNoOther) {
@@ -38,10 +42,6 @@ struct DarkenCase {
     int amount;
     Rgb darker;
 };
-
-void PrintTo(const DarkenCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class Darken : public ::testing::TestWithParam<DarkenCase> {};
 
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, Darken,
                              // 0 - 0x202020 wraps to 0xFFDFDFE0; the top byte is dropped.
                              DarkenCase{"BlackWrapsRound", {0, 0, 0}, 32, {224, 223, 223}},
                              DarkenCase{"Nothing", {1, 2, 3}, 0, {1, 2, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 TEST(EditBoxRings, SchemeRingAroundTheWindowColourUnlessReadOnlyOrDisabled) {
     const ui::SchemeColours scheme = *ui::schemeColours(2);
@@ -106,10 +106,6 @@ struct PlaceCase {
     ui::TitlePlace place;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class TitlePlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(TitlePlace, FollowsTheAlignment) {
@@ -130,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // (40 - 101) / 2 = -30.5, truncated toward zero to -30.
                       PlaceCase{"CentreTooWide", ui::TitleAlignment::Centre, 40, 101, {-30, -35, 75}},
                       PlaceCase{"RightTooWide", ui::TitleAlignment::Right, 40, 100, {-70, -70, 29}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 using Pixel = std::pair<int, int>;
 

@@ -7,6 +7,8 @@
 #include "ui/core/definition/event_handlers.h"
 #include "ui/qt/controls/picture_button.h"
 
+#include "row_names.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -17,6 +19,8 @@
 namespace uitest {
 namespace {
 
+using corvalen::testing::PrintTo;
+
 struct WorkedExample {
     const char* name;
     const char* r;
@@ -26,11 +30,6 @@ struct WorkedExample {
     const char* V;
     const char* Vh;
 };
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const WorkedExample& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class TypingTest : public UiTest {
 protected:
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedExample{"PartlyFilled", "1.5", "6", "0.375", "1.2", "44.17865", "16.464"},
                       WorkedExample{"FlatHeads", "2", "10", "0", "1", "125.66371", "24.56739"},
                       WorkedExample{"EmptyRadius", "", "1", "0.5", "1", "-1.#IND", "-1.#IND"}),
-    [](const ::testing::TestParamInfo<WorkedExample>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 using CalculationInput = TypingTest;
 

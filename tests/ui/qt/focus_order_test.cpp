@@ -7,6 +7,8 @@
 #include "ui/qt/controls/edit_box.h"
 #include "ui/qt/controls/picture_button.h"
 
+#include "row_names.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -19,6 +21,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 QString focusedName() {
     const QWidget* focused = QApplication::focusWidget();
@@ -103,10 +107,6 @@ struct OrderVariant {
     std::vector<const char*> order; // from the initial focus on
 };
 
-void PrintTo(const OrderVariant& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const OrderVariant orderVariants[] = {
     {"AllNumbersEqual",
      [](DefinitionCopy&) {},
@@ -154,9 +154,7 @@ TEST_P(FocusOrderOfDefinition, StartsAtTheFirstCandidateAndCyclesBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, FocusOrderOfDefinition, ::testing::ValuesIn(orderVariants),
-                         [](const ::testing::TestParamInfo<OrderVariant>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 // Activates a window of its own, which takes the focus away from the main window.
 class OtherWindow {
@@ -211,10 +209,6 @@ struct LostControl {
     std::function<void(QWidget*&)> lose;
 };
 
-void PrintTo(const LostControl& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const LostControl lostControls[] = {
     {"Destroyed",
      [](QWidget*& control) {
@@ -240,9 +234,7 @@ TEST_P(InitialFocusWithout, TheRememberedControlGoesToTheFirstCandidate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, InitialFocusWithout, ::testing::ValuesIn(lostControls),
-                         [](const ::testing::TestParamInfo<LostControl>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 } // namespace
 } // namespace uitest

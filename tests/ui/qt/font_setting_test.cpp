@@ -2,6 +2,8 @@
 // the em height, the style flags, and the settings that fall back to the default GUI font.
 #include "ui/qt/controls/font_setting.h"
 
+#include "row_names.h"
+
 #include <QApplication>
 #include <QFontInfo>
 
@@ -12,15 +14,13 @@
 namespace uitest {
 namespace {
 
+using corvalen::testing::PrintTo;
+
 struct FontCase {
     const char* name;
     ui::FontSetting setting;
     const char* family; // nullptr: the default GUI font
 };
-
-void PrintTo(const FontCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class MakeFont : public ::testing::TestWithParam<FontCase> {};
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         FontCase{"NegativeHeight", {.face = "宋体", .pixelHeight = -21, .weight = 400}, nullptr},
         FontCase{"WeightZero", {.face = "宋体", .pixelHeight = 21, .weight = 0}, nullptr},
         FontCase{"WeightAboveTheScale", {.face = "宋体", .pixelHeight = 21, .weight = 1001}, nullptr}),
-    [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 TEST(MakeFontFace, AMissingFaceThatIsNoSongFaceIsLeftToFontMatching) {
     EXPECT_EQ(ui::qt::resolvedFace(QStringLiteral("No Such Face 7")), QStringLiteral("No Such Face 7"));

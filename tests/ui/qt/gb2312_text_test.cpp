@@ -1,6 +1,8 @@
 // The conversion between Qt's text and the GB2312 bytes the numeric core reads.
 #include "ui/qt/controls/gb2312_text.h"
 
+#include "row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,16 +11,13 @@
 
 namespace {
 
+using corvalen::testing::PrintTo;
+
 struct Conversion {
     const char* name;
     QString text;
     std::string bytes;
 };
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const Conversion& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class Gb2312RoundTrip : public ::testing::TestWithParam<Conversion> {};
 
@@ -37,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"FullWidthColon", QString::fromUtf8("r："), "r\xA3\xBA"},
         Conversion{"Caption", QString::fromUtf8("开始计算"), "\xBF\xAA\xCA\xBC\xBC\xC6\xCB\xE3"},
         Conversion{"TitleWithEmDashes", QString::fromUtf8("Corvalen——P"), "Corvalen\xA1\xAA\xA1\xAAP"}),
-    [](const ::testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 class OutsideGbk : public ::testing::TestWithParam<Conversion> {};
 
@@ -50,9 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, OutsideGbk,
                                            Conversion{"BeyondTheBasicPlane", QString::fromUtf8("a😀b"), "a?b"},
                                            Conversion{"LoneSurrogate", QString(QChar(0xD800)) + "7", "?7"},
                                            Conversion{"SeveralInARow", QString::fromUtf8("กขค"), "???"}),
-                         [](const ::testing::TestParamInfo<Conversion>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 class BadGbkBytes : public ::testing::TestWithParam<Conversion> {};
 
@@ -68,8 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Bytes, BadGbkBytes,
                                            Conversion{"ByteFF", "?2",
                                                       "\xFF"
                                                       "2"}),
-                         [](const ::testing::TestParamInfo<Conversion>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 } // namespace

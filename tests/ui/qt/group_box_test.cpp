@@ -8,12 +8,16 @@
 #include "ui/qt/controls/group_box.h"
 #include "ui/qt/controls/trans_label.h"
 
+#include "row_names.h"
+
 #include <QFontMetrics>
 
 #include <ostream>
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 const QColor green(0, 128, 0);
 const QColor yellow(255, 255, 0);
@@ -34,10 +38,6 @@ struct AlignmentCase {
     const char* name;
     ui::HorizontalAlignment alignment;
 };
-
-void PrintTo(const AlignmentCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class GroupBoxTitle : public UiTest, public ::testing::WithParamInterface<AlignmentCase> {};
 
@@ -79,9 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, GroupBoxTitle,
                          ::testing::Values(AlignmentCase{"Left", ui::HorizontalAlignment::Left},
                                            AlignmentCase{"Centred", ui::HorizontalAlignment::Centre},
                                            AlignmentCase{"Right", ui::HorizontalAlignment::Right}),
-                         [](const ::testing::TestParamInfo<AlignmentCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 using GroupBox = UiTest;
 

@@ -3,6 +3,8 @@
 
 #include "ui/qt/controls/jpeg_picture.h"
 
+#include "row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -12,6 +14,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 QImage decode(const QByteArray& bytes) {
     return ui::qt::decodeJpeg(
@@ -47,11 +51,6 @@ struct Undecodable {
     std::function<QByteArray(const QByteArray& valid)> make;
 };
 
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const Undecodable& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const Undecodable undecodable[] = {
     {"Empty", [](const QByteArray&) { return QByteArray(); }},
     {"NotAJpeg", [](const QByteArray&) { return QByteArray("GIF89a this is no JPEG at all"); }},
@@ -86,9 +85,7 @@ TEST_P(UndecodableJpeg, GivesNoPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, UndecodableJpeg, ::testing::ValuesIn(undecodable),
-                         [](const ::testing::TestParamInfo<Undecodable>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 } // namespace
 } // namespace uitest

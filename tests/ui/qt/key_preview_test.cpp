@@ -8,6 +8,8 @@
 #include "ui/qt/controls/picture_button.h"
 #include "ui/qt/app/start_up.h"
 
+#include "row_names.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -22,6 +24,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 // Counts the close requests a window receives, as its close button sends them.
 class CloseRequests : public QObject {
@@ -163,10 +167,6 @@ struct EnterRule {
     const char* focusedAfter;
 };
 
-void PrintTo(const EnterRule& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const EnterRule enterRules[] = {
     {"FocusedDefaultButtonIsClicked", true, true, "按钮1", 1, "按钮1"},
     {"DefaultButtonIsClickedFromAnEditBox", true, false, "编辑框r", 1, "编辑框r"},
@@ -199,9 +199,7 @@ TEST_P(EnterFollows, TheDefaultButtonRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, EnterFollows, ::testing::ValuesIn(enterRules),
-                         [](const ::testing::TestParamInfo<EnterRule>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 struct MnemonicCase {
     const char* name;
@@ -211,10 +209,6 @@ struct MnemonicCase {
     int clicks;
     const char* focusedAfter;
 };
-
-void PrintTo(const MnemonicCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 void caption(DefinitionCopy& d, const char* name, std::string_view text) {
     std::visit(
@@ -277,9 +271,7 @@ TEST_P(AltWithACharacter, LooksForTheControlWhoseCaptionMarksIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, AltWithACharacter, ::testing::ValuesIn(mnemonicCases),
-                         [](const ::testing::TestParamInfo<MnemonicCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 TEST_F(KeyPreview, F1DoesNothing) {
     typeInto("编辑框L", "12");

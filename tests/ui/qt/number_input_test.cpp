@@ -9,6 +9,8 @@
 
 #include "calc/volume.h"
 
+#include "row_names.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -23,6 +25,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 void pasteInto(QLineEdit& box, const QString& text) {
     QApplication::clipboard()->setText(text);
@@ -70,10 +74,6 @@ struct TypingCase {
     const char* shown;
 };
 
-void PrintTo(const TypingCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const TypingCase typingCases[] = {
     {"Digits", "0123456789", "0123456789"},
     {"MinusAndFullStopAnywhereAndRepeatedly", "--1..2-.", "--1..2-."},
@@ -95,9 +95,7 @@ TEST_P(NumberBoxTyping, KeepsOnlyDigitsMinusAndFullStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NumberBoxTyping, ::testing::ValuesIn(typingCases),
-                         [](const ::testing::TestParamInfo<TypingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 class NumberBoxCommit : public NumberBox, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -108,9 +106,7 @@ TEST_P(NumberBoxCommit, FiltersEachCharacterOfAnInputMethodCommit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, NumberBoxCommit, ::testing::ValuesIn(typingCases),
-                         [](const ::testing::TestParamInfo<TypingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 TEST_F(NumberBox, KeyThatTypesSeveralCharactersKeepsTheAcceptedOnes) {
     ui::qt::EditBox& box = radius();
@@ -131,10 +127,6 @@ struct EditingCase {
     std::function<void(QLineEdit&)> keys; // on "12345" with the caret at the end
     const char* shown;
 };
-
-void PrintTo(const EditingCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 void keys(QLineEdit& box, std::initializer_list<QKeyCombination> combinations) {
     for (const QKeyCombination combination : combinations)
@@ -207,18 +199,12 @@ TEST_P(NumberBoxEditing, ControlKeysKeepTheirEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NumberBoxEditing, ::testing::ValuesIn(editingCases),
-                         [](const ::testing::TestParamInfo<EditingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 struct InsertionCase {
     const char* name;
     std::function<void(QLineEdit&, const QString&)> insert;
 };
-
-void PrintTo(const InsertionCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 QAction* contextMenuAction(QMenu& menu, const QString& text) {
     for (QAction* action : menu.actions())
@@ -266,19 +252,13 @@ TEST_P(NumberBoxInsertion, TakesPastedAndDroppedTextUnfiltered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NumberBoxInsertion, ::testing::ValuesIn(insertionCases),
-                         [](const ::testing::TestParamInfo<InsertionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 struct NormalForm {
     const char* name;
     const char* inBox; // UTF-8
     const char* afterLeaving;
 };
-
-void PrintTo(const NormalForm& c, std::ostream* out) {
-    *out << c.name;
-}
 
 const NormalForm normalForms[] = {
     {"SecondPointEndsTheNumber", "1.2.3", "1.2"},
@@ -319,9 +299,7 @@ TEST_P(NumberBoxLeaving, RewritesTheTextIntoNormalForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberBoxLeaving, ::testing::ValuesIn(normalForms),
-                         [](const ::testing::TestParamInfo<NormalForm>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 // Written as "1.#INF" the number would read back as 1; leaving the box again would make it "1".
 TEST_F(NumberBox, NumberBeyondTheRangeOfADoubleStaysAsTypedHoweverOftenTheBoxIsLeft) {
@@ -367,10 +345,6 @@ struct CaretCase {
     int caret;
 };
 
-void PrintTo(const CaretCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const CaretCase caretCases[] = {
     {"CaretKeepsItsPlace", "0.50", 2, 0, "0.5", 2},
     {"CaretBeyondTheNewEndIsClamped", "007", 3, 0, "7", 1},
@@ -397,9 +371,7 @@ TEST_P(NumberBoxCaret, GoesWhereTheSelectionBeganWithoutSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, NumberBoxCaret, ::testing::ValuesIn(caretCases),
-                         [](const ::testing::TestParamInfo<CaretCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 TEST_F(NumberBox, TextAlreadyInNormalFormIsLeftUntouched) {
     ui::qt::EditBox& box = radius();
@@ -419,10 +391,6 @@ struct LeavingWay {
     // A window that the way opens is kept in `other` until the test has looked at the box.
     std::function<void(ui::qt::MainWindow&, std::unique_ptr<QWidget>& other)> leave;
 };
-
-void PrintTo(const LeavingWay& c, std::ostream* out) {
-    *out << c.name;
-}
 
 const LeavingWay leavingWays[] = {
     {"ClickOnAnotherBox",
@@ -455,9 +423,7 @@ TEST_P(NumberBoxLeftBy, RewritesTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NumberBoxLeftBy, ::testing::ValuesIn(leavingWays),
-                         [](const ::testing::TestParamInfo<LeavingWay>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 TEST_F(NumberBox, ContextMenuOverTheBoxDoesNotRewriteIt) {
     ui::qt::EditBox& box = radius();

@@ -5,6 +5,8 @@
 
 #include "ui/qt/controls/pic_box.h"
 
+#include "row_names.h"
+
 #include <QTest>
 
 #include <ostream>
@@ -13,6 +15,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 const QColor pictureGreen(0, 200, 0);
 const QColor backgroundRed(255, 0, 0);
@@ -46,10 +50,6 @@ struct DisplayCase {
     QRect expected; // where the picture shows
 };
 
-void PrintTo(const DisplayCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class PicBoxDisplay : public UiTest, public ::testing::WithParamInterface<DisplayCase> {};
 
 TEST_P(PicBoxDisplay, PlacesThePictureOnTheBackground) {
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"ShrunkToFitByTheHeight", Mode::ShrunkToFit, {10, 40}, {30, 20}, {12, 0, 5, 20}},
         DisplayCase{
             "ShrunkToFitWhereOnlyTheWidthFits", Mode::ShrunkToFit, {20, 40}, {30, 30}, {7, 0, 15, 30}}),
-    [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 // Each ring of a border from the outside in, as the palette roles of its top-left and bottom-right
 // lines.
@@ -83,10 +83,6 @@ struct BorderCase {
     ui::PicBoxBorder border;
     std::vector<std::pair<QPalette::ColorRole, QPalette::ColorRole>> rings;
 };
-
-void PrintTo(const BorderCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class PicBoxBorder : public UiTest, public ::testing::WithParamInterface<BorderCase> {};
 
@@ -132,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Role::Shadow, Role::Midlight}}},
         BorderCase{"ThinLine", ui::PicBoxBorder::ThinLine, {{Role::WindowText, Role::WindowText}}},
         BorderCase{"UnknownStyleIsNone", static_cast<ui::PicBoxBorder>(9), {}}),
-    [](const ::testing::TestParamInfo<BorderCase>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 using PicBox = UiTest;
 
@@ -169,10 +165,6 @@ struct BrokenPicture {
     QByteArray bytes;
 };
 
-void PrintTo(const BrokenPicture& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class UndecodablePicture : public UiTest, public ::testing::WithParamInterface<BrokenPicture> {};
 
 TEST_P(UndecodablePicture, LeavesOnlyTheBackground) {
@@ -191,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenPicture{"NotAPicture", QByteArray("not a picture")},
                       BrokenPicture{"GifHeaderOnly", QByteArray("GIF89a\x08\x00\x08\x00", 10)},
                       BrokenPicture{"PngSignatureOnly", QByteArray("\x89PNG\r\n\x1a\n", 8)}),
-    [](const ::testing::TestParamInfo<BrokenPicture>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 } // namespace
 } // namespace uitest

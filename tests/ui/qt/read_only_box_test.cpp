@@ -4,6 +4,8 @@
 #include "ui/qt/window/main_window.h"
 #include "ui/qt/controls/edit_box.h"
 
+#include "row_names.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -18,6 +20,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 constexpr const char* shownResult = "44.17865";
 
@@ -37,11 +41,6 @@ struct EditingAttempt {
     const char* name;
     std::function<void(ui::qt::EditBox&)> attempt;
 };
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const EditingAttempt& c, std::ostream* out) {
-    *out << c.name;
-}
 
 void keys(ui::qt::EditBox& box, std::initializer_list<QKeyCombination> combinations) {
     for (const QKeyCombination combination : combinations)
@@ -121,9 +120,7 @@ TEST_P(ReadOnlyBoxEditing, LeavesTheTextUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Attempts, ReadOnlyBoxEditing, ::testing::ValuesIn(editingAttempts),
-                         [](const ::testing::TestParamInfo<EditingAttempt>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 TEST_F(ReadOnlyBox, CanBeSelectedAndCopied) {
     ui::qt::EditBox* box = resultBox();

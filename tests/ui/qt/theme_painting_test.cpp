@@ -5,6 +5,8 @@
 #include "ui/qt/theme/theme_painting.h"
 #include "ui/qt/theme/system_colours.h"
 
+#include "row_names.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -12,6 +14,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 struct CutCase {
     const char* name;
@@ -38,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A character outside GB2312 is written as one "?", a surrogate pair included.
                       CutCase{"SurrogatePairs", QString::fromUtf8("😀").repeated(300),
                               QString::fromUtf8("😀").repeated(255)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 // The picture a group box had before the theme paints it: a two-colour checkerboard, so that every pixel
 // the theme leaves alone can be told from one it paints.
@@ -137,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, GroupBoxFrameTitle,
                          ::testing::Values(AlignmentCase{"Left", ui::TitleAlignment::Left},
                                            AlignmentCase{"Centre", ui::TitleAlignment::Centre},
                                            AlignmentCase{"Right", ui::TitleAlignment::Right}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         corvalen::testing::RowName{});
 
 // b is what the brush left at the top-left pixel, not the brush's colour: a patterned brush shows it.
 TEST(GroupBoxFrame, CutsCornersAndGapInTheColourReadBackFromTheTopLeftPixel) {

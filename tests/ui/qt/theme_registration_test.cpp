@@ -8,6 +8,8 @@
 #include "ui/qt/theme/theme.h"
 #include "ui/qt/theme/system_colours.h"
 
+#include "row_names.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +29,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 const QColor schemeTwoRing(164, 185, 127);
 
@@ -245,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ui::qt::ThemedKind::ComboBox, wholeControl},
         FlatCase{"SpinBox", [](QWidget& host) { return new QSpinBox(&host); }, ui::qt::ThemedKind::SpinBox,
                  wholeControl}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 TEST(FlatLookOff, GivesAControlItsOwnStyleBack) {
     ThemeGuard theme;

@@ -9,6 +9,8 @@
 #include "ui/qt/theme/theme.h"
 #include "ui/qt/theme/system_colours.h"
 
+#include "row_names.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 
@@ -16,6 +18,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 const QColor white(255, 255, 255);
 const QColor green(0, 128, 0);
@@ -224,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitleCase{"Left", ui::HorizontalAlignment::Left, ui::TitleAlignment::Left},
                       TitleCase{"Centre", ui::HorizontalAlignment::Centre, ui::TitleAlignment::Centre},
                       TitleCase{"Right", ui::HorizontalAlignment::Right, ui::TitleAlignment::Right}),
-    [](const auto& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 } // namespace
 } // namespace uitest

@@ -6,6 +6,8 @@
 #include "ui/qt/controls/font_setting.h"
 #include "ui/qt/controls/trans_label.h"
 
+#include "row_names.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
@@ -18,6 +20,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 const QColor yellow(255, 255, 0);
 const QColor blue(0, 0, 255);
@@ -95,10 +99,6 @@ struct EffectCase {
     QPoint mainOffset;
 };
 
-void PrintTo(const EffectCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class TransLabelEffect : public UiTest, public ::testing::WithParamInterface<EffectCase> {};
 
 TEST_P(TransLabelEffect, DrawsItsCopyThenTheMainTextAtTheirOffsets) {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"WhiteCopyInPlaceMainTextRightAndDown", 2, true, Qt::white, {0, 0}, {1, 1}},
                       EffectCase{"BlackCopyTwoRightAndDown", 3, true, Qt::black, {2, 2}, {0, 0}},
                       EffectCase{"UnknownEffectIsNone", 7, false, {}, {}, {0, 0}}),
-    [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 // The text as plain QPainter text in the label's font, at the top left of a yellow image.
 QImage plainText(QSize size, const QString& text, int extraFlags = 0) {
@@ -210,10 +210,6 @@ struct LayoutCase {
     bool severalLines;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class TransLabelLayout : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 // Where the ink lies in a label much larger than its text.
@@ -279,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Band::Start, Band::Start, true},
         LayoutCase{"WrappedStartsAtTheTopThoughAtTheBottom", "ab cd ef gh", HA::Right, VA::Bottom, true,
                    Band::End, Band::Start, true}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 TEST_F(TransLabel, NeverGrowsButCutsItsTextAtItsOwnEdge) {
     Stage narrow;
@@ -299,10 +295,6 @@ struct ChangeCase {
     const char* name;
     std::function<void(ui::qt::TransLabel&)> change;
 };
-
-void PrintTo(const ChangeCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class TransLabelChange : public UiTest, public ::testing::WithParamInterface<ChangeCase> {};
 
@@ -348,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      l.setSettings(s);
                                  }},
                       ChangeCase{"Moved", [](ui::qt::TransLabel& l) { l.move(30, 40); }}),
-    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+    corvalen::testing::RowName{});
 
 } // namespace
 } // namespace uitest

@@ -6,6 +6,8 @@
 #include "ui/qt/app/start_up.h"
 #include "ui/qt/window/window_builder.h"
 
+#include "row_names.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -20,6 +22,8 @@
 
 namespace uitest {
 namespace {
+
+using corvalen::testing::PrintTo;
 
 struct Snapshot {
     ui::Event event;
@@ -106,11 +110,6 @@ struct BrokenDefinition {
     std::function<void(DefinitionCopy&)> breakIt;
 };
 
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const BrokenDefinition& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const BrokenDefinition brokenDefinitions[] = {
     {"UnknownParent", [](DefinitionCopy& d) { d.entry("编辑框r").parent = "分组框9"; }},
     {"ParentThatIsNoGroupBox", [](DefinitionCopy& d) { d.entry("编辑框r").parent = "编辑框V"; }},
@@ -153,9 +152,7 @@ TEST_P(UnbuildableDefinition, MakesStartUpShowItsErrorWithoutOwnerAndReturnMinus
 }
 
 INSTANTIATE_TEST_SUITE_P(Definitions, UnbuildableDefinition, ::testing::ValuesIn(brokenDefinitions),
-                         [](const ::testing::TestParamInfo<BrokenDefinition>& info) {
-                             return std::string(info.param.name);
-                         });
+                         corvalen::testing::RowName{});
 
 using StartUp = UiTest;
 
