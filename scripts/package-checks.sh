@@ -17,7 +17,7 @@
 # Whatever happens, the package is removed again at the end. Stops at the first check that fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$CORVALEN_ROOT/scripts/xsession.sh"
+source "$CORVALEN_ROOT/scripts/window_driver.sh"
 
 PACKAGING_PACKAGES=(
     desktop-file-utils # desktop-file-validate
@@ -25,7 +25,7 @@ PACKAGING_PACKAGES=(
     dpkg-dev           # dpkg-shlibdeps, which cpack runs to compute the package's library dependencies
     lintian            # Debian's package checker
     file               # cpack finds the ELF files for dpkg-shlibdeps with it; the checks read PNG sizes too
-    xvfb openbox xdotool x11-utils imagemagick # the X session of scripts/xsession.sh
+    xvfb openbox xdotool x11-utils imagemagick # the X session of scripts/xsession.sh, scripts/window_driver.sh
 )
 
 BUILD_DIR=$(cd "${1:-$CORVALEN_BUILD}" && pwd)
@@ -54,7 +54,6 @@ LINTIAN_FAILING_INFO_TAGS=(
 CHECKS=0
 WORK_DIR=
 INSTALLED_BY_US=
-PROGRAM_PID=
 
 fail() {
     say "FAILED: $*"
@@ -80,10 +79,7 @@ package_known() {
 cleanup() {
     local status=$?
     set +e
-    if [[ -n $PROGRAM_PID ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
-        kill "$PROGRAM_PID"
-        wait "$PROGRAM_PID" 2>/dev/null
-    fi
+    window_kill
     xsession_stop
     if [[ -n $INSTALLED_BY_US ]] && package_known; then
         say "removing the corvalen package again"
@@ -314,32 +310,31 @@ check_offscreen_start() {
 }
 
 check_window() {
-    local runtime status=0 window pid class
+    local runtime pid class
     runtime=$(runtime_dir)
     xsession_start 1024x768 || fail "the X session did not start"
-    # The timeout only keeps a program that ignores Alt+F4 from hanging the check; it fails the check then.
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" timeout 120 /usr/bin/corvalen >"$WORK_DIR/xcb.out" 2>&1 &
-    PROGRAM_PID=$!
-    window=$(xsession_wait_window "$WINDOW_TITLE" 60) || {
+    window_start env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" /usr/bin/corvalen >"$WORK_DIR/xcb.out" 2>&1
+    window_wait "$WINDOW_TITLE" 60 || {
         cat "$WORK_DIR/xcb.out" >&2
         fail "the installed program showed no window titled \"$WINDOW_TITLE\""
     }
-    pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/^_NET_WM_PID(CARDINAL) = //p')
+    pid=$(window_pid)
     [[ -n $pid && $(readlink "/proc/$pid/exe") == /usr/bin/corvalen ]] ||
         fail "the window \"$WINDOW_TITLE\" does not belong to /usr/bin/corvalen"
-    class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    class=$(window_class)
     grep -qx "StartupWMClass=$class" /usr/share/applications/corvalen.desktop ||
         fail "the window's class \"$class\" is not the desktop entry's StartupWMClass"
     pass "under Xvfb /usr/bin/corvalen shows its window \"$WINDOW_TITLE\"," \
         "of the class $class that the desktop entry names"
 
-    timeout 30 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
-    xdotool key --clearmodifiers alt+F4
-    wait "$PROGRAM_PID" || status=$?
-    PROGRAM_PID=
-    [[ $status -eq 0 ]] || {
+    window_focus 30 || fail "the window could not be activated"
+    window_close 60 || {
         cat "$WORK_DIR/xcb.out" >&2
-        fail "after Alt+F4 the program ended with exit status $status, not 0"
+        fail "the program did not end within 60 s after Alt+F4"
+    }
+    [[ $WINDOW_STATUS -eq 0 ]] || {
+        cat "$WORK_DIR/xcb.out" >&2
+        fail "after Alt+F4 the program ended with exit status $WINDOW_STATUS, not 0"
     }
     pass "Alt+F4 closes the window and the program ends with exit status 0"
     xsession_stop
