@@ -28,7 +28,7 @@
 # that fail return nonzero with a message on stderr; none of them exits the caller's shell. Needs xdotool,
 # xprop and xwininfo (x11-utils), and xclip for window_read.
 
-# shellcheck source=scripts/xsession.sh
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
 WINDOW_PID=
@@ -158,6 +158,7 @@ window_kill() {
         kill "$WINDOW_PID" 2>/dev/null
     fi
     wait "$WINDOW_PID" 2>/dev/null || status=$?
+    # shellcheck disable=SC2034 # read by the scripts that source this file
     WINDOW_STATUS=$status
     WINDOW_PID=
     return 0

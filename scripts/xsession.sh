@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A virtual X session for running the program without a display: Xvfb with the openbox window manager.
 # Source it, then:
 #

@@ -10,7 +10,7 @@
 set -uo pipefail
 
 program=$1
-# shellcheck source=scripts/window_driver.sh
+# shellcheck source=SCRIPTDIR/../../scripts/window_driver.sh
 source "$(dirname "$2")/window_driver.sh"
 
 title='Corvalen——Peltramo论坛作品'
@@ -56,7 +56,7 @@ fi
 
 # The boxes' places in the client area; 编辑框r lies in 分组框1 at (336 + 48, 64 + 24). A box is read by
 # selecting all of it and copying it, waiting for the clipboard to hold the expected text.
-window_focus || true
+window_focus 5 || true
 window_type_into 430 100 1.5   # 编辑框r
 window_type_into 430 132 6     # 编辑框L
 window_type_into 430 196 0.375 # 编辑框hi
@@ -121,7 +121,7 @@ ended_with_zero Esc $?
 # Alt+F4 is the window manager's close.
 window_start "$program"
 window_wait "$title" 30 || exit 1
-window_focus || true
+window_focus 5 || true
 window_close 10
 ended_with_zero Alt+F4 $?
 
