@@ -38,6 +38,22 @@ foreach(size IN ITEMS 16 32 48 64 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# Stripping (CPACK_STRIP_FILES below, or cmake --install --strip) runs plain `strip`, which keeps the compiler's
+# .comment section in the programs; it is removed as well, as Debian's own packaging tools do. These rules run
+# after the programs' own install rules, which ui/ and cli/ add before this file is included.
+set(corvalen_programs corvalen)
+if(TARGET corvalen-calc)
+    list(APPEND corvalen_programs corvalen-calc)
+endif()
+foreach(program IN LISTS corvalen_programs)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
+
 # The Debian package. dpkg-shlibdeps computes the libraries' packages from the binaries; fonts-noto-cjk is
 # named here because the window's Chinese texts need a font with CJK glyphs, which fontconfig finds at run
 # time and which no binary links to.

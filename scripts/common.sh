@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/run and scripts/test: the Debian packages the project needs, installing what is
 # missing, and configuring and building into build/. Sourced, not run.
 
@@ -5,12 +6,14 @@ CORVALEN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 CORVALEN_BUILD=${CORVALEN_BUILD:-$CORVALEN_ROOT/build}
 
 # To build and run the program.
+# shellcheck disable=SC2034 # read by the scripts that source this file
 CORVALEN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libjpeg62-turbo-dev fonts-noto-cjk
 )
 # To build and run the tests and benchmarks as well: GoogleTest, Google Benchmark, a real X server with a
 # window manager for the end-to-end test and the screenshot, and the tools that drive it.
+# shellcheck disable=SC2034 # read by the scripts that source this file
 CORVALEN_TEST_PACKAGES=(
     googletest libgtest-dev libbenchmark-dev libxtst-dev
     xvfb openbox xdotool xclip x11-utils imagemagick

@@ -4,7 +4,11 @@
 #   scripts/package-checks.sh [BUILD_DIR]        (BUILD_DIR defaults to build/)
 #
 # 1. The desktop entry and the AppStream metadata validate.
-# 2. cpack -G DEB builds the package in BUILD_DIR; its contents and control fields are what they should be.
+# 2. cpack -G DEB builds the package in BUILD_DIR. lintian checks it against Debian's policy (file owners and
+#    permissions, stripped binaries, the control fields' form, the description, ...) and fails on any error or
+#    warning but the few listed below; then the checks that lintian cannot make: the package holds exactly the
+#    program's files, the icons have their exact sizes, the control fields have this project's values and
+#    the dependencies include the libraries and the font.
 # 3. apt-get installs it; the installed /usr/bin/corvalen runs on the offscreen platform, and under Xvfb it
 #    shows its window, which Alt+F4 closes with exit code 0.
 # 4. apt-get removes and purges it, and nothing of it is left.
@@ -13,14 +17,15 @@
 # Whatever happens, the package is removed again at the end. Stops at the first check that fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$CORVALEN_ROOT/scripts/xsession.sh"
+source "$CORVALEN_ROOT/scripts/window_driver.sh"
 
 PACKAGING_PACKAGES=(
     desktop-file-utils # desktop-file-validate
     appstream          # appstreamcli
     dpkg-dev           # dpkg-shlibdeps, which cpack runs to compute the package's library dependencies
+    lintian            # Debian's package checker
     file               # cpack finds the ELF files for dpkg-shlibdeps with it; the checks read PNG sizes too
-    xvfb openbox xdotool x11-utils imagemagick # the X session of scripts/xsession.sh
+    xvfb openbox xdotool x11-utils imagemagick # the X session of scripts/xsession.sh, scripts/window_driver.sh
 )
 
 BUILD_DIR=$(cd "${1:-$CORVALEN_BUILD}" && pwd)
@@ -30,10 +35,25 @@ ICON_SIZES=(16 32 48 64 128 256)
 # program's binary, and the font that only Packaging.cmake names.
 REQUIRED_DEPENDS=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo fonts-noto-cjk)
 
+# The lintian tags that the package still has, and which do not fail the check until the files they ask
+# for are added. Any other error or warning fails it.
+LINTIAN_EXPECTED_TAGS=(
+    # usr/share/doc/corvalen/changelog.Debian.gz: the package has no changelog yet.
+    no-changelog
+    # usr/share/doc/corvalen/copyright: the package states no licence yet.
+    no-copyright-file
+    # usr/share/man/man1/corvalen.1.gz and corvalen-calc.1.gz: there are no manual pages yet.
+    no-manual-page
+)
+# Tags of lintian's lower severities that fail the check all the same, because the package meets them and
+# must go on meeting them.
+LINTIAN_FAILING_INFO_TAGS=(
+    synopsis-is-a-sentence # the description's synopsis is a phrase, not a sentence ending in a full stop
+)
+
 CHECKS=0
 WORK_DIR=
 INSTALLED_BY_US=
-PROGRAM_PID=
 
 fail() {
     say "FAILED: $*"
@@ -59,10 +79,7 @@ package_known() {
 cleanup() {
     local status=$?
     set +e
-    if [[ -n $PROGRAM_PID ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
-        kill "$PROGRAM_PID"
-        wait "$PROGRAM_PID" 2>/dev/null
-    fi
+    window_kill
     xsession_stop
     if [[ -n $INSTALLED_BY_US ]] && package_known; then
         say "removing the corvalen package again"
@@ -84,8 +101,8 @@ setup() {
     [[ $(cache_value CMAKE_GENERATOR) == Ninja ]] || fail "$BUILD_DIR is not configured with -G Ninja"
     ensure_packages "${CORVALEN_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
     local tool
-    for tool in cmake cpack dpkg-deb dpkg-query dpkg-shlibdeps desktop-file-validate appstreamcli file \
-        apt-get timeout xdotool xprop ldd cmp; do
+    for tool in cmake cpack dpkg-deb dpkg-query dpkg-shlibdeps lintian desktop-file-validate appstreamcli \
+        file apt-get timeout xdotool xprop ldd cmp; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
     WORK_DIR=$(mktemp -d "${TMPDIR:-/tmp}/corvalen-package.XXXXXX")
@@ -133,6 +150,25 @@ build_package() {
     pass "cpack -G DEB built ${DEB##*/}"
 }
 
+check_lintian() {
+    local status=0 suppressed tag
+    suppressed=$(IFS=,; echo "${LINTIAN_EXPECTED_TAGS[*]}")
+    # --display-info shows the informational tags too; they fail nothing, except those listed.
+    lintian --fail-on error,warning --display-info --suppress-tags "$suppressed" "$DEB" \
+        >"$WORK_DIR/lintian.log" 2>&1 || status=$?
+    # Its own remark on running as root is no finding about the package.
+    grep -v '^running with root privileges is not recommended!$' "$WORK_DIR/lintian.log" | sed 's/^/    /'
+    case $status in
+    0) ;;
+    2) fail "lintian reports the errors or warnings above (tolerated are only: $suppressed)" ;;
+    *) fail "lintian did not run through (exit status $status)" ;;
+    esac
+    for tag in "${LINTIAN_FAILING_INFO_TAGS[@]}"; do
+        ! grep -q "^[A-Z]: corvalen[^:]*: $tag\b" "$WORK_DIR/lintian.log" || fail "lintian reports $tag"
+    done
+    pass "lintian reports no error or warning but $suppressed, and none of ${LINTIAN_FAILING_INFO_TAGS[*]}"
+}
+
 # The files that the package must hold, no more and no fewer.
 expected_files() {
     echo ./usr/bin/corvalen
@@ -157,14 +193,6 @@ check_contents() {
     pass "the package holds exactly the $(wc -l <"$WORK_DIR/expected") files expected:" \
         "$(tr '\n' ' ' <"$WORK_DIR/expected")"
 
-    awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$WORK_DIR/contents" >&2 ||
-        fail "the entries above are not owned by root"
-    awk '$1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print; bad = 1 }
-         $1 ~ /^-/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" { print; bad = 1 }
-         $1 ~ /^d/ && $1 != "drwxr-xr-x" { print; bad = 1 }
-         END { exit bad }' "$WORK_DIR/contents" >&2 || fail "the entries above have the wrong permissions"
-    pass "every entry is owned by root/root; programs are 0755, data files 0644, directories 0755"
-
     local tree=$WORK_DIR/tree size description
     dpkg-deb -x "$DEB" "$tree"
     cmp "$CORVALEN_ROOT/packaging/corvalen.desktop" "$tree/usr/share/applications/corvalen.desktop" ||
@@ -174,20 +202,14 @@ check_contents() {
         fail "the packed metadata differs from packaging/$APPSTREAM_ID.metainfo.xml"
     pass "the packed desktop entry and metadata are the files in packaging/"
 
+    # lintian compares an icon's size with its directory too, but lets it be 2 pixels off and passes over a
+    # file that is no picture it can measure.
     for size in "${ICON_SIZES[@]}"; do
         description=$(file -b "$tree/usr/share/icons/hicolor/${size}x${size}/apps/corvalen.png")
         [[ $description == "PNG image data, $size x $size, "* ]] ||
             fail "the ${size}x${size} icon is \"$description\""
     done
-    pass "each icon is a PNG of the size its directory names"
-
-    local program
-    for program in "$tree"/usr/bin/*; do
-        description=$(file -b "$program")
-        [[ $description == "ELF 64-bit LSB pie executable, x86-64,"* && $description == *", stripped" ]] ||
-            fail "usr/bin/${program##*/} is \"$description\", not a stripped x86-64 executable"
-    done
-    pass "each program in usr/bin is a stripped x86-64 executable"
+    pass "each icon is a PNG of exactly the size its directory names"
 }
 
 # The value of one control field of the package.
@@ -204,19 +226,8 @@ check_control() {
     [[ $(control_field Architecture) == amd64 ]] || fail "Architecture is \"$(control_field Architecture)\""
     [[ $(control_field Section) == science ]] || fail "Section is \"$(control_field Section)\""
     [[ $(control_field Priority) == optional ]] || fail "Priority is \"$(control_field Priority)\""
-    local name_and_address='^[^<]+ <[^@>]+@[^>]+>$'
-    [[ $(control_field Maintainer) =~ $name_and_address ]] ||
-        fail "Maintainer is \"$(control_field Maintainer)\", not \"Name <address>\""
     [[ ${DEB##*/} == "corvalen_${version}_amd64.deb" ]] || fail "the file is named ${DEB##*/}"
-    pass "Package corvalen, Version $version, Architecture amd64, Section science, Priority optional," \
-        "Maintainer \"$(control_field Maintainer)\""
-
-    local description synopsis
-    description=$(control_field Description)
-    synopsis=${description%%$'\n'*}
-    [[ -n $synopsis && ${#synopsis} -le 80 && $synopsis != *. && $description == *$'\n'* ]] ||
-        fail "Description needs a synopsis line (at most 80 characters, no full stop) and a long description"
-    pass "Description: \"$synopsis\" and a long description"
+    pass "Package corvalen, Version $version, Architecture amd64, Section science, Priority optional"
 
     # One package name per dependency, without its version constraint: "libc6 (>= 2.34)" -> "libc6".
     local depends package
@@ -251,11 +262,16 @@ install_package() {
     while read -r path; do
         [[ -f ${path#.} ]] || fail "${path#.} is not installed"
     done <"$WORK_DIR/expected"
-    [[ -x /usr/bin/corvalen && $(command -v corvalen) == /usr/bin/corvalen ]] ||
+    # lintian does not mind a program in usr/bin that cannot be run.
+    while read -r path; do
+        [[ $path != ./usr/bin/* || -x ${path#.} ]] || fail "${path#.} is installed but not executable"
+    done <"$WORK_DIR/expected"
+    [[ $(command -v corvalen) == /usr/bin/corvalen ]] ||
         fail "corvalen on the PATH is \"$(command -v corvalen)\", not /usr/bin/corvalen"
     [[ $(dpkg-query -S /usr/bin/corvalen) == "corvalen: /usr/bin/corvalen" ]] ||
         fail "the package does not own /usr/bin/corvalen"
-    pass "every packed file is installed, and the desktop entry's Exec=corvalen finds /usr/bin/corvalen"
+    pass "every packed file is installed, the programs executable, and the desktop entry's Exec=corvalen" \
+        "finds /usr/bin/corvalen"
 
     local output
     local entry=/usr/share/applications/corvalen.desktop
@@ -294,32 +310,31 @@ check_offscreen_start() {
 }
 
 check_window() {
-    local runtime status=0 window pid class
+    local runtime pid class
     runtime=$(runtime_dir)
     xsession_start 1024x768 || fail "the X session did not start"
-    # The timeout only keeps a program that ignores Alt+F4 from hanging the check; it fails the check then.
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" timeout 120 /usr/bin/corvalen >"$WORK_DIR/xcb.out" 2>&1 &
-    PROGRAM_PID=$!
-    window=$(xsession_wait_window "$WINDOW_TITLE" 60) || {
+    window_start env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" /usr/bin/corvalen >"$WORK_DIR/xcb.out" 2>&1
+    window_wait "$WINDOW_TITLE" 60 || {
         cat "$WORK_DIR/xcb.out" >&2
         fail "the installed program showed no window titled \"$WINDOW_TITLE\""
     }
-    pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/^_NET_WM_PID(CARDINAL) = //p')
+    pid=$(window_pid)
     [[ -n $pid && $(readlink "/proc/$pid/exe") == /usr/bin/corvalen ]] ||
         fail "the window \"$WINDOW_TITLE\" does not belong to /usr/bin/corvalen"
-    class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    class=$(window_class)
     grep -qx "StartupWMClass=$class" /usr/share/applications/corvalen.desktop ||
         fail "the window's class \"$class\" is not the desktop entry's StartupWMClass"
     pass "under Xvfb /usr/bin/corvalen shows its window \"$WINDOW_TITLE\"," \
         "of the class $class that the desktop entry names"
 
-    timeout 30 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
-    xdotool key --clearmodifiers alt+F4
-    wait "$PROGRAM_PID" || status=$?
-    PROGRAM_PID=
-    [[ $status -eq 0 ]] || {
+    window_focus 30 || fail "the window could not be activated"
+    window_close 60 || {
         cat "$WORK_DIR/xcb.out" >&2
-        fail "after Alt+F4 the program ended with exit status $status, not 0"
+        fail "the program did not end within 60 s after Alt+F4"
+    }
+    [[ $WINDOW_STATUS -eq 0 ]] || {
+        cat "$WORK_DIR/xcb.out" >&2
+        fail "after Alt+F4 the program ended with exit status $WINDOW_STATUS, not 0"
     }
     pass "Alt+F4 closes the window and the program ends with exit status 0"
     xsession_stop
@@ -356,6 +371,7 @@ remove_package() {
 setup
 check_sources
 build_package
+check_lintian
 check_contents
 check_control
 install_package

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The build with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/: clang 14, every test
 # of the project, and the libFuzzer targets of the numeric core. Sourced by scripts/test and scripts/fuzz,
 # not run. The functions return nonzero on the first failure, with or without `set -e` in the caller.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A virtual X session for running the program without a display: Xvfb with the openbox window manager.
 # Source it, then:
 #
@@ -7,7 +8,8 @@
 #   xsession_stop                     ends openbox and Xvfb and restores DISPLAY
 #
 # Every function returns nonzero with a message on stderr when it fails; none of them exits the caller's
-# shell. Needs Xvfb, openbox, xdotool, xprop (x11-utils) and import (imagemagick).
+# shell. Needs Xvfb, openbox, xdotool, xprop (x11-utils) and import (imagemagick). scripts/window_driver.sh
+# starts a program in the session and drives its window.
 
 XSESSION_XVFB_PID=
 XSESSION_WM_PID=

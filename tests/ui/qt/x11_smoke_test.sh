@@ -5,15 +5,16 @@
 # the window manager's close end the program with exit code 0.
 #
 #   x11_smoke_test.sh PROGRAM XSESSION_LIBRARY
+#
+# XSESSION_LIBRARY is scripts/xsession.sh; the window is driven with scripts/window_driver.sh beside it.
 set -uo pipefail
 
 program=$1
-# shellcheck source=SCRIPTDIR/../../scripts/xsession.sh
-source "$2"
+# shellcheck source=SCRIPTDIR/../../scripts/window_driver.sh
+source "$(dirname "$2")/window_driver.sh"
 
 title='Corvalen——Peltramo论坛作品'
 failures=0
-app=
 
 fail() {
     echo "FAIL: $*" >&2
@@ -22,10 +23,7 @@ fail() {
 
 # shellcheck disable=SC2317 # runs from the EXIT trap
 finish() {
-    if [[ -n $app ]] && kill -0 "$app" 2>/dev/null; then
-        kill "$app"
-        wait "$app" 2>/dev/null
-    fi
+    window_kill
     xsession_stop
 }
 trap finish EXIT
@@ -38,68 +36,35 @@ for tool in Xvfb openbox xdotool xprop xwininfo xclip import; do
 done
 
 xsession_start 1024x768 || exit 1
-"$program" &
-app=$!
-window=$(xsession_wait_window "$title" 30) || exit 1
+window_start "$program"
+window_wait "$title" 30 || exit 1
 
-# The outer rectangle, frame included: the client area widened by the frame extents the window manager
-# reports. Waits until they are known and the program has fitted its client area to them.
-outer() {
-    local extents left right top bottom x y width height
-    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
-    [[ -n $extents ]] || return 1
-    IFS=, read -r left right top bottom <<<"$extents"
-    x=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
-    width=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p')
-    height=$(xwininfo -id "$window" | sed -n 's/.*Height: *//p')
-    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
-}
+# The outer rectangle, frame included. Waits until the window manager has reported its frame and the
+# program has fitted its client area to it.
 expected_outer="$(((1024 - 522) / 2)) $(((768 - 498) / 2)) 522 498"
 deadline=$((SECONDS + 10))
-until [[ $(outer) == "$expected_outer" ]] || ((SECONDS >= deadline)); do sleep 0.1; done
-[[ $(outer) == "$expected_outer" ]] ||
-    fail "outer rectangle (left top width height) is '$(outer)', expected '$expected_outer'"
+until [[ $(window_outer) == "$expected_outer" ]] || ((SECONDS >= deadline)); do sleep 0.1; done
+[[ $(window_outer) == "$expected_outer" ]] ||
+    fail "outer rectangle (left top width height) is '$(window_outer)', expected '$expected_outer'"
 
 # The window asks for no minimise and no maximise function or button (Motif hints: functions 0x08 and
 # 0x10, decorations 0x20 and 0x40).
-read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr ',' ' ')
+read -r _ functions decorations _ < <(window_property _MOTIF_WM_HINTS | tr ',' ' ')
 if [[ -z ${functions:-} ]] || ((functions & 0x18 || decorations & 0x60)); then
     fail "Motif hints ask for minimise or maximise: functions=${functions:-none} decorations=${decorations:-none}"
 fi
 
-click_at() { # client coordinates
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-type_into() { # client coordinates of a box, then the text
-    click_at "$1" "$2"
-    xdotool type --delay 20 "$3"
-}
-# Selects all of a result box and copies it; prints the clipboard once it holds the expected text, or
-# whatever it holds when the wait runs out.
-copied_from() { # client coordinates, expected text
-    local deadline=$((SECONDS + 10)) text=
-    echo -n "" | xclip -selection clipboard
-    click_at "$1" "$2"
-    xdotool key ctrl+a ctrl+c
-    while ((SECONDS < deadline)); do
-        text=$(xclip -o -selection clipboard 2>/dev/null)
-        [[ $text == "$3" ]] && break
-        sleep 0.1
-    done
-    echo "$text"
-}
+# The boxes' places in the client area; 编辑框r lies in 分组框1 at (336 + 48, 64 + 24). A box is read by
+# selecting all of it and copying it, waiting for the clipboard to hold the expected text.
+window_focus 5 || true
+window_type_into 430 100 1.5   # 编辑框r
+window_type_into 430 132 6     # 编辑框L
+window_type_into 430 196 0.375 # 编辑框hi
+window_type_into 430 164 1.2   # 编辑框h
+window_click 420 276           # 按钮1
 
-# The boxes' places in the client area; 编辑框r lies in 分组框1 at (336 + 48, 64 + 24).
-timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
-type_into 430 100 1.5   # 编辑框r
-type_into 430 132 6     # 编辑框L
-type_into 430 196 0.375 # 编辑框hi
-type_into 430 164 1.2   # 编辑框h
-click_at 420 276        # 按钮1
-
-V=$(copied_from 430 356 44.17865)   # 编辑框V
-Vh=$(copied_from 430 396 16.464)    # 编辑框Vh
+V=$(window_read 430 356 44.17865) # 编辑框V
+Vh=$(window_read 430 396 16.464)  # 编辑框Vh
 [[ $V == 44.17865 ]] || fail "编辑框V shows '$V', expected '44.17865'"
 [[ $Vh == 16.464 ]] || fail "编辑框Vh shows '$Vh', expected '16.464'"
 
@@ -108,61 +73,57 @@ Vh=$(copied_from 430 396 16.464)    # 编辑框Vh
 # one by the click on 按钮1 ("0" becomes empty). The vessel with flat heads. (Characters outside the
 # keyboard map are left to the offscreen tests: xdotool types them by remapping the keyboard, and a click
 # that follows at once is then sometimes lost before it reaches the program.)
-click_at 430 100 # 编辑框r
+window_click 430 100 # 编辑框r
 retype() { # replaces the focused box's text by typing
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$1"
+    window_key ctrl+a
+    window_type "$1"
 }
 retype "2.00 m"
-xdotool key Tab # 编辑框L
+window_key Tab # 编辑框L
 retype "010"
-xdotool key Tab # 编辑框h
+window_key Tab # 编辑框h
 retype "1.0,"
-xdotool key Tab # 编辑框hi
+window_key Tab # 编辑框hi
 retype "0"
-click_at 420 276 # 按钮1
+window_click 420 276 # 按钮1
 
-V=$(copied_from 430 356 125.66371)
-Vh=$(copied_from 430 396 24.56739)
+V=$(window_read 430 356 125.66371)
+Vh=$(window_read 430 396 24.56739)
 [[ $V == 125.66371 ]] || fail "编辑框V shows '$V' after typing with Tab, expected '125.66371'"
 [[ $Vh == 24.56739 ]] || fail "编辑框Vh shows '$Vh' after typing with Tab, expected '24.56739'"
 for box in "430 100 2 编辑框r" "430 132 10 编辑框L" "430 164 1 编辑框h"; do
     read -r x y expected name <<<"$box"
-    shown=$(copied_from "$x" "$y" "$expected")
+    shown=$(window_read "$x" "$y" "$expected")
     [[ $shown == "$expected" ]] || fail "$name shows '$shown' after it was left, expected '$expected'"
 done
 # An empty box has nothing to copy; a 7 typed at its start shows whether anything was left in it.
-click_at 430 196 # 编辑框hi
-xdotool key Home
-xdotool type --delay 20 "7"
-hi=$(copied_from 430 196 7)
+window_click 430 196 # 编辑框hi
+window_key Home
+window_type 7
+hi=$(window_read 430 196 7)
 [[ $hi == 7 ]] || fail "编辑框hi shows '$hi' after typing 7 into it, expected '7': the \"0\" was not removed"
 
-# Waits for the program to end by itself and checks its exit code.
-ends_with_zero() { # how it was closed
-    local deadline=$((SECONDS + 10)) status
-    while kill -0 "$app" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
-    if kill -0 "$app" 2>/dev/null; then
+# Checks that the program has ended by itself within 10 s, with exit code 0; ends it otherwise.
+ended_with_zero() { # how it was closed; the status of window_wait_exit or window_close
+    if (($2 != 0)); then
         fail "the program still runs after $1"
-        return
+        window_kill
+    elif ((WINDOW_STATUS != 0)); then
+        fail "the program ended with exit code $WINDOW_STATUS after $1"
     fi
-    wait "$app"
-    status=$?
-    app=
-    ((status == 0)) || fail "the program ended with exit code $status after $1"
 }
 
 # Esc closes the window from whichever control has the focus, here 编辑框hi.
-xdotool key Escape
-ends_with_zero "Esc"
+window_key Escape
+window_wait_exit 10
+ended_with_zero Esc $?
 
 # Alt+F4 is the window manager's close.
-"$program" &
-app=$!
-window=$(xsession_wait_window "$title" 30) || exit 1
-timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key alt+F4
-ends_with_zero "Alt+F4"
+window_start "$program"
+window_wait "$title" 30 || exit 1
+window_focus 5 || true
+window_close 10
+ended_with_zero Alt+F4 $?
 
 ((failures == 0)) &&
     echo "PASS: window centred at 522 x 498, results $V and $Vh, typed input rewritten, Esc and Alt+F4 exit 0"
