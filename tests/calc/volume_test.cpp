@@ -119,11 +119,17 @@ TEST_F(VolumeTest, ZeroRadiusKeepsTheDefaultNaN) {
     EXPECT_EQ("-1.#IND", texts.Vh);
 }
 
-TEST_F(VolumeTest, SameInputsGiveSameResults) {
-    const calc::VolumeTexts first = calc::computeVolumes("1.5", "6", "1.2", "0.375");
-    const calc::VolumeTexts second = calc::computeVolumes("1.5", "6", "1.2", "0.375");
-    EXPECT_EQ(first.V, second.V);
-    EXPECT_EQ(first.Vh, second.Vh);
+// Nothing of one calculation carries over to the next: the worked example gives its own results again
+// after another vessel (a zero radius, whose NaN would stick in any leftover state) was computed between.
+TEST_F(VolumeTest, EachCalculationStandsOnItsOwn) {
+    const calc::VolumeTexts before = calc::computeVolumes("1.5", "6", "1.2", "0.375");
+    const calc::VolumeTexts between = calc::computeVolumes("0", "1", "1", "0.5");
+    const calc::VolumeTexts after = calc::computeVolumes("1.5", "6", "1.2", "0.375");
+    EXPECT_EQ(before.V, "44.17865");
+    EXPECT_EQ(before.Vh, "16.464");
+    EXPECT_EQ(between.V, "-1.#IND");
+    EXPECT_EQ(after.V, "44.17865");
+    EXPECT_EQ(after.Vh, "16.464");
 }
 
 // Establishing the environment undoes whatever the thread had before: a 53-bit x87 precision, another

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTest>
 
 #include <functional>
@@ -273,15 +274,49 @@ TEST_P(AltWithACharacter, LooksForTheControlWhoseCaptionMarksIt) {
 INSTANTIATE_TEST_SUITE_P(Captions, AltWithACharacter, ::testing::ValuesIn(mnemonicCases),
                          corvalen::testing::RowName{});
 
+// Counts the key presses of one key that reach a widget.
+class KeyPresses : public QObject {
+public:
+    KeyPresses(QWidget& widget, int key) : key_(key) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_)
+            ++count;
+        return false;
+    }
+
+private:
+    int key_;
+};
+
+// The window takes F1 and does nothing with it: neither the focused box nor a shortcut for F1 that
+// something else put on the window gets it.
 TEST_F(KeyPreview, F1DoesNothing) {
     typeInto("编辑框L", "12");
     auto* length = control<ui::qt::EditBox>("编辑框L");
     CloseRequests requests(mainWindow());
+    KeyPresses reachingTheBox(*length, Qt::Key_F1);
+    int helpShortcuts = 0;
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &mainWindow());
+    QObject::connect(help, &QShortcut::activated, help, [&helpShortcuts] { ++helpShortcuts; });
+
     QTest::keyClick(length, Qt::Key_F1);
+    EXPECT_EQ(helpShortcuts, 0);
+    EXPECT_EQ(reachingTheBox.count, 0);
     EXPECT_TRUE(length->hasFocus());
     EXPECT_EQ(length->text(), QStringLiteral("12"));
     EXPECT_EQ(requests.count, 0);
     EXPECT_TRUE(mainWindow().isVisible());
+
+    // Such a shortcut does fire for a key the window leaves alone: Shift+F1.
+    delete help;
+    auto* shiftHelp = new QShortcut(QKeySequence(Qt::ShiftModifier | Qt::Key_F1), &mainWindow());
+    QObject::connect(shiftHelp, &QShortcut::activated, shiftHelp, [&helpShortcuts] { ++helpShortcuts; });
+    QTest::keyClick(length, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(helpShortcuts, 1);
+    delete shiftHelp;
 }
 
 // No control of the window claims a key; a multi-line text edit, put into the window here, claims Tab and
