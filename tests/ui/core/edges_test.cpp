@@ -1,5 +1,5 @@
-// Three-dimensional edges: the raised and sunken edges, the picture box's border styles, and which pixel of
-// a ring takes which colour.
+// Three-dimensional edges: the raised and sunken edges, the picture box's border styles, which pixel of a
+// ring takes which colour, and the face of a push button that shows a picture, pressed and not.
 #include "ui/core/rules/edges.h"
 
 #include "row_names.h"
@@ -134,5 +134,46 @@ TEST(EdgeRingLines, InDrawingOrderAndNoneWhereTheRingDoesNotFit) {
     EXPECT_FALSE(ui::edgeRingLines({0, 0, 6, 2}, 1, {Highlight, Shadow}));
     EXPECT_FALSE(ui::edgeRingLines({0, 0, 0, 0}, 0, {Highlight, Shadow}));
 }
+
+struct FaceCase {
+    const char* name;
+    ui::Size button;
+    ui::Size picture;
+    ui::Point released; // the picture's top-left corner
+    ui::Point pressed;
+    ui::Rect inside;
+};
+
+class PictureButtonFace : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(PictureButtonFace, RaisedAtRestSunkenAndOnePixelFurtherWhilePressed) {
+    const FaceCase& c = GetParam();
+    const ui::PictureButtonFace released = ui::pictureButtonFace(c.button, c.picture, false);
+    const ui::PictureButtonFace pressed = ui::pictureButtonFace(c.button, c.picture, true);
+
+    EXPECT_EQ(released.edge, (ui::Edge{EdgeRing{Light, DarkShadow}, EdgeRing{Highlight, Shadow}}));
+    EXPECT_EQ(pressed.edge, (ui::Edge{EdgeRing{Shadow, Highlight}, EdgeRing{DarkShadow, Light}}));
+    EXPECT_EQ(released.pictureOffset, (ui::Point{0, 0}));
+    EXPECT_EQ(pressed.pictureOffset, (ui::Point{1, 1}));
+    EXPECT_EQ(released.picture, (ui::Rect{c.released.x, c.released.y, c.picture.width, c.picture.height}));
+    EXPECT_EQ(pressed.picture, (ui::Rect{c.pressed.x, c.pressed.y, c.picture.width, c.picture.height}));
+    for (const ui::PictureButtonFace& face : {released, pressed}) {
+        EXPECT_EQ(face.inside, c.inside);
+        EXPECT_EQ(face.fill, Face);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureButtonFace,
+    ::testing::Values(
+        // The start button and its picture, 168 × 56 both.
+        FaceCase{"StartButton", {168, 56}, {168, 56}, {0, 0}, {1, 1}, {2, 2, 164, 52}},
+        FaceCase{"SmallerPictureInTheMiddle", {168, 56}, {100, 30}, {34, 13}, {35, 14}, {2, 2, 164, 52}},
+        FaceCase{"OddSpareSpaceRoundsDown", {168, 56}, {101, 31}, {33, 12}, {34, 13}, {2, 2, 164, 52}},
+        FaceCase{
+            "LargerPictureHangsOverEvenly", {168, 56}, {200, 80}, {-16, -12}, {-15, -11}, {2, 2, 164, 52}},
+        FaceCase{"OddOverhangTruncatesTowardZero", {168, 56}, {171, 59}, {-1, -1}, {0, 0}, {2, 2, 164, 52}},
+        FaceCase{"NoRoomInsideTheEdge", {3, 5}, {1, 1}, {1, 2}, {2, 3}, {2, 2, 0, 1}}),
+    corvalen::testing::RowName{});
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/core/rules/edges.h"
 
+#include <algorithm>
+
 namespace ui {
 
 std::vector<EdgeRing> picBoxBorderRings(PicBoxBorder border) {
@@ -59,6 +61,18 @@ std::vector<EdgeLine> edgeLines(Rect outer, std::span<const EdgeRing> rings) {
         ++inset;
     }
     return lines;
+}
+
+PictureButtonFace pictureButtonFace(Size button, Size picture, bool pressed) {
+    const int edgeWidth = static_cast<int>(raisedEdge.size());
+    const Point offset = pressed ? Point{1, 1} : Point{0, 0};
+    return {.edge = pressed ? sunkenEdge : raisedEdge,
+            .fill = SystemColour::Face,
+            .inside = {edgeWidth, edgeWidth, std::max(0, button.width - 2 * edgeWidth),
+                       std::max(0, button.height - 2 * edgeWidth)},
+            .pictureOffset = offset,
+            .picture = {(button.width - picture.width) / 2 + offset.x,
+                        (button.height - picture.height) / 2 + offset.y, picture.width, picture.height}};
 }
 
 } // namespace ui

@@ -1,7 +1,7 @@
 // Three-dimensional edges, as the classic Windows look draws them around buttons and boxes: rings of
 // 1-pixel lines, each ring with its top and left lines in one system colour and its bottom and right
 // lines in another. A raised edge is lit from the top left, a sunken one from the bottom right. The
-// picture box's border styles are made of them.
+// picture box's border styles and the face of a push button that shows a picture are made of them.
 #pragma once
 
 #include "ui/core/definition/control_settings.h"
@@ -74,5 +74,27 @@ std::optional<std::array<EdgeLine, 4>> edgeRingLines(Rect outer, int inset, Edge
 // Every line of `rings` inside `outer`, the first ring at inset 0 and each next one a pixel further in,
 // in drawing order. Rings that do not fit add nothing.
 std::vector<EdgeLine> edgeLines(Rect outer, std::span<const EdgeRing> rings);
+
+// The face of a push button that shows a picture, as a classic button looks with a picture on it.
+// For a button W × H and a picture w × h:
+//   edge           the raised edge; the sunken edge while the button is pressed (held down by the mouse
+//                  or by Space)
+//   inside         within the edge, (2, 2, W - 4, H - 4), a side below 0 taken as 0: filled with `fill`,
+//                  the face colour; the picture is clipped to it
+//   pictureOffset  {0, 0}; {1, 1} while pressed: the picture moves one pixel right and one down
+//   picture        where the picture is drawn, at its own size: at ((W - w) / 2, (H - h) / 2) on the whole
+//                  button, halves truncated toward zero, plus the offset
+//   pictureButtonFace({168, 56}, {100, 30}, true)
+//     -> sunken edge, inside {2, 2, 164, 52}, offset {1, 1}, picture {35, 14, 100, 30}
+struct PictureButtonFace {
+    Edge edge;
+    SystemColour fill;
+    Rect inside;
+    Point pictureOffset;
+    Rect picture;
+    friend bool operator==(const PictureButtonFace&, const PictureButtonFace&) = default;
+};
+
+PictureButtonFace pictureButtonFace(Size button, Size picture, bool pressed);
 
 } // namespace ui
