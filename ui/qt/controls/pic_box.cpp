@@ -1,7 +1,9 @@
 #include "ui/qt/controls/pic_box.h"
 
+#include "ui/qt/controls/edge_painting.h"
 #include "ui/qt/controls/setting_conversion.h"
 
+#include "ui/core/rules/edges.h"
 #include "ui/core/rules/picture_placement.h"
 
 #include <QBuffer>
@@ -9,61 +11,8 @@
 #include <QMovie>
 #include <QPainter>
 
-#include <initializer_list>
-#include <span>
-#include <vector>
-
 namespace ui::qt {
 namespace {
-
-// One ring of a three-dimensional edge: the top and left lines in one colour, the bottom and right lines
-// in another, the way Windows draws its edges, from which the border styles come.
-struct Ring {
-    QPalette::ColorRole topLeft;
-    QPalette::ColorRole bottomRight;
-};
-
-// Windows' system colours in Qt's palette: highlight = Light, light = Midlight, shadow = Dark, dark shadow
-// = Shadow, face = Button, window frame = WindowText.
-constexpr Ring sunkenEdge[] = {{QPalette::Dark, QPalette::Light}, {QPalette::Shadow, QPalette::Midlight}};
-constexpr Ring raisedDoubleFrame[] = {{QPalette::Midlight, QPalette::Shadow},
-                                      {QPalette::Light, QPalette::Dark},
-                                      {QPalette::Button, QPalette::Button}};
-constexpr Ring thinSunkenEdge[] = {{QPalette::Dark, QPalette::Light}};
-constexpr Ring thinLine[] = {{QPalette::WindowText, QPalette::WindowText}};
-
-// The rings of a border style from the outside in.
-std::vector<Ring> rings(PicBoxBorder border) {
-    auto join = [](std::initializer_list<std::span<const Ring>> parts) {
-        std::vector<Ring> all;
-        for (const std::span<const Ring> part : parts)
-            all.insert(all.end(), part.begin(), part.end());
-        return all;
-    };
-    switch (border) {
-    case PicBoxBorder::Sunken:
-        return join({sunkenEdge});
-    case PicBoxBorder::RaisedDouble:
-        return join({raisedDoubleFrame});
-    case PicBoxBorder::ThinSunken:
-        return join({thinSunkenEdge});
-    case PicBoxBorder::SunkenInRaisedDouble:
-        return join({raisedDoubleFrame, sunkenEdge});
-    case PicBoxBorder::ThinLine:
-        return join({thinLine});
-    default:
-        return {};
-    }
-}
-
-void drawRing(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    if (r.width() < 1 || r.height() < 1)
-        return;
-    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-}
 
 // The format the picture's first bytes announce, or nothing. Handing it to the reader spares loading
 // every image plugin to ask which of them knows the picture; a wrong guess still falls back to that.
@@ -119,7 +68,7 @@ bool PicBox::isPlaying() const {
 }
 
 QMargins PicBox::borderWidths(PicBoxBorder border) {
-    const int width = static_cast<int>(rings(border).size());
+    const int width = static_cast<int>(picBoxBorderRings(border).size());
     return QMargins(width, width, width, width);
 }
 
@@ -138,11 +87,7 @@ QImage PicBox::currentFrame() const {
 }
 
 void PicBox::drawBorder(QPainter& painter) const {
-    QRect ring = rect();
-    for (const Ring& colours : rings(border_)) {
-        drawRing(painter, ring, palette().color(colours.topLeft), palette().color(colours.bottomRight));
-        ring.adjust(1, 1, -1, -1);
-    }
+    drawEdge(painter, rect(), picBoxBorderRings(border_), palette());
 }
 
 void PicBox::paintEvent(QPaintEvent*) {

@@ -33,7 +33,7 @@ public:
     // The space inside the border: the background fills it and the picture is placed in it.
     QRect clientArea() const;
 
-    // How wide each border style is on every side.
+    // How wide each border style is on every side: a pixel for each of its rings (picBoxBorderRings).
     static QMargins borderWidths(PicBoxBorder border);
 
 protected:

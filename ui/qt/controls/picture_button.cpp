@@ -1,13 +1,15 @@
 #include "ui/qt/controls/picture_button.h"
 
+#include "ui/qt/controls/edge_painting.h"
 #include "ui/qt/controls/jpeg_picture.h"
 #include "ui/qt/controls/setting_conversion.h"
+
+#include "ui/core/rules/edges.h"
 
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-#include <algorithm>
 #include <span>
 
 namespace ui::qt {
@@ -22,10 +24,7 @@ PictureButton::PictureButton(const QString& caption, const QByteArray& jpeg, QWi
 }
 
 QRect PictureButton::pictureArea() const {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const int frame = std::max(1, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this));
-    return rect().adjusted(frame, frame, -frame, -frame);
+    return toQRect(pictureButtonFace(toSize(size()), toSize(picture_.size()), false).inside);
 }
 
 void PictureButton::paintEvent(QPaintEvent* event) {
@@ -34,24 +33,20 @@ void PictureButton::paintEvent(QPaintEvent* event) {
         return;
     }
 
+    // A checked button, were it made checkable, looks pressed too, as the style draws it.
+    const PictureButtonFace face =
+        pictureButtonFace(toSize(size()), toSize(picture_.size()), isDown() || isChecked());
     QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
-
-    // Centred on the whole face like the caption would be, and shifted as the style shifts a pressed
-    // button's contents, so the picture moves with the press.
-    QPoint topLeft((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
-    if (isDown() || isChecked())
-        topLeft += QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    drawEdge(painter, rect(), face.edge, palette());
+    const QRect inside = toQRect(face.inside);
+    painter.fillRect(inside, paletteColour(palette(), face.fill));
     painter.save();
-    painter.setClipRect(pictureArea());
-    painter.drawImage(topLeft, picture_);
+    painter.setClipRect(inside);
+    painter.drawImage(toQPoint({face.picture.left, face.picture.top}), picture_);
     painter.restore();
 
+    QStyleOptionButton option;
+    initStyleOption(&option);
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);

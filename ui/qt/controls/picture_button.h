@@ -1,5 +1,10 @@
-// A push button whose face shows a picture in place of its caption. The caption stays the button's text
-// and shows only when there is no picture.
+// A push button whose face shows a picture in place of its caption, with a classic push button's edge
+// around it: a raised 2-pixel edge, which turns sunken while the button is pressed (held down by the
+// mouse, or by Space while it has the focus), the picture then moving one pixel right and one down. The
+// picture is centred on the whole button and clipped to the inside of the edge. What goes where, and in
+// which system colour, is pictureButtonFace (ui/core/rules/edges.h); the palette gives the colours. The
+// style draws only the focus rectangle. The caption stays the button's text and shows only when there is
+// no picture: then the button is painted like any push button.
 #pragma once
 
 #include "ui/core/definition/control_settings.h"
@@ -19,7 +24,7 @@ public:
 
     const QImage& picture() const { return picture_; }
 
-    // The space inside the button's frame, to which the picture is clipped.
+    // The space inside the button's edge, to which the picture is clipped.
     QRect pictureArea() const;
 
 protected:
