@@ -17,7 +17,7 @@ int startUp(const WindowDefinition& definition) {
     if (!built.window) {
         qCritical().noquote() << "The start window cannot be built:" << built.error;
         QMessageBox::critical(nullptr, QStringLiteral("Corvalen"), QStringLiteral("加载启动窗口失败。"));
-        return -1;
+        return startUpFailed;
     }
 
     QApplication::exec();
