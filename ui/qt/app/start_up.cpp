@@ -1,5 +1,7 @@
 #include "ui/qt/app/start_up.h"
 
+#include "ui/qt/app/qt_translation.h"
+
 #include "ui/qt/window/window_builder.h"
 
 #include "calc/volume.h"
@@ -11,6 +13,7 @@
 namespace ui::qt {
 
 int startUp(const WindowDefinition& definition) {
+    const QtTranslation qtTexts;
     calc::setFloatingPointEnvironment();
 
     const BuildResult built = buildMainWindow(definition);
