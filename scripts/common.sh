@@ -5,11 +5,12 @@
 CORVALEN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 CORVALEN_BUILD=${CORVALEN_BUILD:-$CORVALEN_ROOT/build}
 
-# To build and run the program.
+# To build and run the program. qt6-translations-l10n holds Qt's own texts in Chinese, which the build
+# compiles into the program.
 # shellcheck disable=SC2034 # read by the scripts that source this file
 CORVALEN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libjpeg62-turbo-dev fonts-noto-cjk
+    qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev fonts-noto-cjk
 )
 # To build and run the tests and benchmarks as well: GoogleTest, Google Benchmark, a real X server with a
 # window manager for the end-to-end test and the screenshot, and the tools that drive it.

@@ -10,7 +10,7 @@
 set -uo pipefail
 
 program=$1
-# shellcheck source=SCRIPTDIR/../../scripts/window_driver.sh
+# shellcheck source=SCRIPTDIR/../../../scripts/window_driver.sh
 source "$(dirname "$2")/window_driver.sh"
 
 title='Corvalen——Peltramo论坛作品'
