@@ -52,7 +52,8 @@ void writeLine(int descriptor, const std::string& line) {
 }
 
 QString boxText(const QWidget* window, const char* name) {
-    const auto* box = window == nullptr ? nullptr : window->findChild<const QLineEdit*>(QString::fromUtf8(name));
+    const auto* box =
+        window == nullptr ? nullptr : window->findChild<const QLineEdit*>(QString::fromUtf8(name));
     return box == nullptr ? QStringLiteral("-") : box->text();
 }
 
@@ -70,7 +71,8 @@ protected:
                 painted_ = true;
                 window_ = widget->window();
                 QMetaObject::invokeMethod(this, &PaintTrace::reportPainted, Qt::QueuedConnection);
-            } else if (awaitingResults_ && (isNamed(widget, kVolumeBox) || isNamed(widget, kLiquidVolumeBox))) {
+            } else if (awaitingResults_ &&
+                       (isNamed(widget, kVolumeBox) || isNamed(widget, kLiquidVolumeBox))) {
                 awaitingResults_ = false;
                 QMetaObject::invokeMethod(this, &PaintTrace::reportResults, Qt::QueuedConnection);
             }
@@ -88,8 +90,9 @@ private:
 
     void reportPainted() {
         std::string line = "painted " + std::to_string(monotonicNanoseconds());
-        const QWidget* button =
-            window_ == nullptr ? nullptr : window_->findChild<const QWidget*>(QString::fromUtf8(kStartButton));
+        const QWidget* button = window_ == nullptr
+                                    ? nullptr
+                                    : window_->findChild<const QWidget*>(QString::fromUtf8(kStartButton));
         if (button != nullptr) {
             QPoint centre = button->mapToGlobal(button->rect().center());
             line += ' ' + std::to_string(centre.x()) + ' ' + std::to_string(centre.y());
@@ -119,6 +122,6 @@ void installPaintTrace() {
     QCoreApplication::instance()->installEventFilter(trace);
 }
 
-}  // namespace
+} // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installPaintTrace)

@@ -159,7 +159,7 @@ private:
 
 struct Child {
     pid_t pid;
-    int trace;  // the read end of the paint trace's pipe
+    int trace; // the read end of the paint trace's pipe
 };
 
 Child spawnTraced(const std::string& library, const char* program) {
@@ -183,9 +183,11 @@ Child spawnTraced(const std::string& library, const char* program) {
     return {pid, pipe[0]};
 }
 
-double millisecondsBetween(long long from, long long to) { return static_cast<double>(to - from) / 1e6; }
+double millisecondsBetween(long long from, long long to) {
+    return static_cast<double>(to - from) / 1e6;
+}
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
@@ -225,7 +227,8 @@ int main(int argc, char* argv[]) {
                 auto values = fieldsOf(*shown);
                 values >> shownAt >> volume >> liquidVolume;
                 char milliseconds[32];
-                std::snprintf(milliseconds, sizeof milliseconds, "%.2f", millisecondsBetween(releasedAt, shownAt));
+                std::snprintf(milliseconds, sizeof milliseconds, "%.2f",
+                              millisecondsBetween(releasedAt, shownAt));
                 click = std::string(milliseconds) + ' ' + volume + ' ' + liquidVolume;
             } else {
                 std::fprintf(stderr, "startup_launch: the result boxes were not repainted after the click\n");

@@ -56,9 +56,11 @@ TEST(MainWindowDefinition, NamesAreUniqueAndParentsAreGroupBoxes) {
     for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls)
         ++count[control.name];
     EXPECT_EQ(count.size(), 19u);
-    for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls)
-        if (!control.parent.empty())
+    for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls) {
+        if (!control.parent.empty()) {
             EXPECT_EQ(control.parent, "分组框1") << control.name;
+        }
+    }
 }
 
 struct BrokenDefinition {
@@ -68,7 +70,8 @@ struct BrokenDefinition {
 };
 
 const BrokenDefinition brokenDefinitions[] = {
-    {"UnknownParent", [](Copy& d) { d.entry("编辑框r").parent = "分组框9"; }, "control \"编辑框r\": unknown parent"},
+    {"UnknownParent", [](Copy& d) { d.entry("编辑框r").parent = "分组框9"; },
+     "control \"编辑框r\": unknown parent"},
     {"ParentThatIsNoGroupBox", [](Copy& d) { d.entry("编辑框r").parent = "编辑框V"; },
      "control \"编辑框r\": the parent is not a group box lying in the window"},
     {"GroupBoxesInsideEachOther",

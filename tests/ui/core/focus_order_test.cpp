@@ -25,8 +25,8 @@ std::vector<std::string_view> namesInOrder(bool candidatesOnly) {
 }
 
 TEST(MainWindowKeyboardOrder, VisitsTheFourInputsThenTheTwoResults) {
-    EXPECT_EQ(namesInOrder(true),
-              (std::vector<std::string_view>{"编辑框r", "编辑框L", "编辑框h", "编辑框hi", "编辑框V", "编辑框Vh"}));
+    EXPECT_EQ(namesInOrder(true), (std::vector<std::string_view>{"编辑框r", "编辑框L", "编辑框h", "编辑框hi",
+                                                                 "编辑框V", "编辑框Vh"}));
 }
 
 // All tab order numbers are 0, so the order is the definition's backwards: the start button, which the
@@ -44,7 +44,7 @@ TEST(MainWindowKeyboardOrder, PutsTheStartButtonJustBeforeTheRadius) {
 
 TEST(KeyboardOrder, SortsByTabOrderNumberAndLaterEntriesFirstAmongEqualNumbers) {
     const ui::ControlDefinition controls[] = {
-        {.name = "a", .tabOrder = 2}, {.name = "b", .tabOrder = 1}, {.name = "c", .tabOrder = 2},
+        {.name = "a", .tabOrder = 2}, {.name = "b", .tabOrder = 1},  {.name = "c", .tabOrder = 2},
         {.name = "d", .tabOrder = 1}, {.name = "e", .tabOrder = -1},
     };
     EXPECT_EQ(ui::keyboardOrder(controls), (std::vector<std::size_t>{4, 3, 1, 2, 0}));
@@ -71,15 +71,16 @@ TEST_P(StepInOrder, GoesToTheNextCandidateWrappingRound) {
 using ui::Direction;
 INSTANTIATE_TEST_SUITE_P(
     Orders, StepInOrder,
-    ::testing::Values(StepCase{"NextSkipsNonCandidates", 6, {1, 3, 5}, 1, Direction::Next, 3},
-                      StepCase{"NextWrapsAtTheEnd", 6, {1, 3, 5}, 5, Direction::Next, 1},
-                      StepCase{"PreviousWrapsAtTheStart", 6, {1, 3, 5}, 1, Direction::Previous, 5},
-                      StepCase{"FromANonCandidateCountsFromItsPlace", 6, {1, 3, 5}, 2, Direction::Previous, 1},
-                      StepCase{"FromNowhereNextIsTheFirst", 6, {1, 3, 5}, std::nullopt, Direction::Next, 1},
-                      StepCase{"FromNowherePreviousIsTheLast", 6, {1, 3, 5}, std::nullopt, Direction::Previous, 5},
-                      StepCase{"TheOnlyCandidateFollowsItself", 6, {4}, 4, Direction::Next, 4},
-                      StepCase{"NoCandidate", 6, {}, 2, Direction::Next, std::nullopt},
-                      StepCase{"EmptyOrder", 0, {}, std::nullopt, Direction::Previous, std::nullopt}),
+    ::testing::Values(
+        StepCase{"NextSkipsNonCandidates", 6, {1, 3, 5}, 1, Direction::Next, 3},
+        StepCase{"NextWrapsAtTheEnd", 6, {1, 3, 5}, 5, Direction::Next, 1},
+        StepCase{"PreviousWrapsAtTheStart", 6, {1, 3, 5}, 1, Direction::Previous, 5},
+        StepCase{"FromANonCandidateCountsFromItsPlace", 6, {1, 3, 5}, 2, Direction::Previous, 1},
+        StepCase{"FromNowhereNextIsTheFirst", 6, {1, 3, 5}, std::nullopt, Direction::Next, 1},
+        StepCase{"FromNowherePreviousIsTheLast", 6, {1, 3, 5}, std::nullopt, Direction::Previous, 5},
+        StepCase{"TheOnlyCandidateFollowsItself", 6, {4}, 4, Direction::Next, 4},
+        StepCase{"NoCandidate", 6, {}, 2, Direction::Next, std::nullopt},
+        StepCase{"EmptyOrder", 0, {}, std::nullopt, Direction::Previous, std::nullopt}),
     corvalen::testing::RowName{});
 
 } // namespace

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"AltF1", KeyCode::F1, alt, KeyAction::None},
                       KeyCase{"AltLetter", KeyCode::Letter, alt, KeyAction::Mnemonic},
                       KeyCase{"AltDigit", KeyCode::Digit, alt, KeyAction::Mnemonic},
-                      KeyCase{"AltShiftLetter", KeyCode::Letter, Modifiers{.shift = true, .alt = true}, KeyAction::None},
+                      KeyCase{"AltShiftLetter", KeyCode::Letter, Modifiers{.shift = true, .alt = true},
+                              KeyAction::None},
                       KeyCase{"PlainLetter", KeyCode::Letter, none, KeyAction::None},
                       KeyCase{"CtrlLetter", KeyCode::Letter, control, KeyAction::None},
                       KeyCase{"AltOther", KeyCode::Other, alt, KeyAction::None},
@@ -103,18 +104,17 @@ TEST_P(MnemonicOf, IsTheCharacterAfterASingleAmpersand) {
     EXPECT_EQ(ui::mnemonicOf(GetParam().caption), GetParam().mnemonic);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, MnemonicOf,
-    ::testing::Values(MnemonicCase{"LetterInUpperCase", "&start", U'S'},
-                      MnemonicCase{"UpperCaseStays", "Save && E&xit", U'X'},
-                      MnemonicCase{"Digit", "开始(&2)", U'2'},
-                      MnemonicCase{"DoubleAmpersandMarksNothing", "R&&D", std::nullopt},
-                      MnemonicCase{"TrailingAmpersand", "R&", std::nullopt},
-                      MnemonicCase{"FirstMarkCounts", "&a&b", U'A'},
-                      MnemonicCase{"ChineseCharacter", "&开始", U'开'},
-                      MnemonicCase{"None", "开始计算", std::nullopt},
-                      MnemonicCase{"Empty", "", std::nullopt}),
-    corvalen::testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Captions, MnemonicOf,
+                         ::testing::Values(MnemonicCase{"LetterInUpperCase", "&start", U'S'},
+                                           MnemonicCase{"UpperCaseStays", "Save && E&xit", U'X'},
+                                           MnemonicCase{"Digit", "开始(&2)", U'2'},
+                                           MnemonicCase{"DoubleAmpersandMarksNothing", "R&&D", std::nullopt},
+                                           MnemonicCase{"TrailingAmpersand", "R&", std::nullopt},
+                                           MnemonicCase{"FirstMarkCounts", "&a&b", U'A'},
+                                           MnemonicCase{"ChineseCharacter", "&开始", U'开'},
+                                           MnemonicCase{"None", "开始计算", std::nullopt},
+                                           MnemonicCase{"Empty", "", std::nullopt}),
+                         corvalen::testing::RowName{});
 
 // No text of the main window marks a mnemonic, so Alt with a letter or digit does nothing there.
 TEST(MainWindowMnemonics, NoCaptionMarksOne) {

@@ -92,12 +92,13 @@ constexpr ui::Rect client{2, 2, 30, 30};
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PicturePlace,
-    ::testing::Values(DisplayCase{"NaturalSizeAtTheTopLeft", Mode::NaturalSize, {20, 10}, client, {2, 2, 20, 10}},
-                      DisplayCase{"NaturalSizeLargerThanTheArea", Mode::NaturalSize, {40, 20}, client, {2, 2, 40, 20}},
-                      DisplayCase{"StretchedToTheArea", Mode::Stretched, {20, 10}, client, client},
-                      DisplayCase{"ShrunkToFitNeverEnlargesAndCentres", Mode::ShrunkToFit, {20, 10}, client,
-                                  {7, 12, 20, 10}},
-                      DisplayCase{"ShrunkToFitByTheWidth", Mode::ShrunkToFit, {40, 20}, client, {2, 9, 30, 15}}),
+    ::testing::Values(
+        DisplayCase{"NaturalSizeAtTheTopLeft", Mode::NaturalSize, {20, 10}, client, {2, 2, 20, 10}},
+        DisplayCase{"NaturalSizeLargerThanTheArea", Mode::NaturalSize, {40, 20}, client, {2, 2, 40, 20}},
+        DisplayCase{"StretchedToTheArea", Mode::Stretched, {20, 10}, client, client},
+        DisplayCase{
+            "ShrunkToFitNeverEnlargesAndCentres", Mode::ShrunkToFit, {20, 10}, client, {7, 12, 20, 10}},
+        DisplayCase{"ShrunkToFitByTheWidth", Mode::ShrunkToFit, {40, 20}, client, {2, 9, 30, 15}}),
     corvalen::testing::RowName{});
 
 struct EffectCase {

@@ -92,7 +92,8 @@ TEST(RingLines, AreTheOutlineInsideTheEdge) {
     // A 96 × 24 edit box: the ring at inset 1 runs from (1, 1) to (94, 22).
     const auto inner = ui::ringLines({0, 0, 96, 24}, 1);
     ASSERT_TRUE(inner);
-    EXPECT_EQ(*inner, (std::array<Rect, 4>{Rect{1, 1, 94, 1}, Rect{1, 22, 94, 1}, Rect{1, 1, 1, 22}, Rect{94, 1, 1, 22}}));
+    EXPECT_EQ(*inner, (std::array<Rect, 4>{Rect{1, 1, 94, 1}, Rect{1, 22, 94, 1}, Rect{1, 1, 1, 22},
+                                           Rect{94, 1, 1, 22}}));
     EXPECT_TRUE(ui::ringLines({0, 0, 2, 2}, 0));
     EXPECT_FALSE(ui::ringLines({0, 0, 2, 2}, 1));
     EXPECT_FALSE(ui::ringLines({0, 0, 0, 0}, 0));
@@ -142,10 +143,10 @@ std::set<Pixel> mirrored(const std::vector<Pixel>& topLeft, int W, int H, int T)
     std::set<Pixel> all;
     for (const auto& [x, dy] : topLeft) {
         const int y = T + dy;
-        all.emplace(x, y);                     // top left
-        all.emplace(W - 1 - x, y);             // top right
-        all.emplace(x, H - 1 - dy);            // bottom left
-        all.emplace(W - 1 - x, H - 1 - dy);    // bottom right
+        all.emplace(x, y);                  // top left
+        all.emplace(W - 1 - x, y);          // top right
+        all.emplace(x, H - 1 - dy);         // bottom left
+        all.emplace(W - 1 - x, H - 1 - dy); // bottom right
     }
     return all;
 }

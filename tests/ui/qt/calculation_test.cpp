@@ -2,10 +2,10 @@
 // two result boxes.
 #include "ui_fixture.h"
 
-#include "ui/qt/window/main_window.h"
-#include "ui/qt/controls/edit_box.h"
 #include "ui/core/definition/event_handlers.h"
+#include "ui/qt/controls/edit_box.h"
 #include "ui/qt/controls/picture_button.h"
+#include "ui/qt/window/main_window.h"
 
 #include "row_names.h"
 

@@ -1,8 +1,8 @@
 // A modifiable copy of the program's window definition, for tests that build variants of the window.
 #pragma once
 
-#include "ui/qt/window/window_builder.h"
 #include "ui/core/definition/window_definition.h"
+#include "ui/qt/window/window_builder.h"
 
 #include <QTest>
 

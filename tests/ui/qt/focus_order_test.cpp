@@ -3,9 +3,9 @@
 #include "definition_copy.h"
 #include "ui_fixture.h"
 
-#include "ui/qt/window/main_window.h"
 #include "ui/qt/controls/edit_box.h"
 #include "ui/qt/controls/picture_button.h"
+#include "ui/qt/window/main_window.h"
 
 #include "row_names.h"
 

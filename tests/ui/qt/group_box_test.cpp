@@ -101,10 +101,12 @@ TEST_F(GroupBox, LetsTheControlsInsideKeepTheirOwnColours) {
     edit.setGeometry(20, 30, 100, 24);
     edit.setText(QStringLiteral("1.5"));
     box.setChildColours(edit, {Qt::black, Qt::white, QBrush(Qt::white)});
-    ui::qt::TransLabel label({.text = "r：", .font = {.face = "宋体", .pixelHeight = 21, .weight = 400}}, &box);
+    ui::qt::TransLabel label({.text = "r：", .font = {.face = "宋体", .pixelHeight = 21, .weight = 400}},
+                             &box);
     label.setGeometry(130, 30, 40, 40);
 
-    EXPECT_EQ(ui::qt::queryControlColours(edit), (ui::qt::ControlColours{Qt::black, Qt::white, QBrush(Qt::white)}));
+    EXPECT_EQ(ui::qt::queryControlColours(edit),
+              (ui::qt::ControlColours{Qt::black, Qt::white, QBrush(Qt::white)}));
     EXPECT_EQ(ui::qt::queryControlColours(label), std::nullopt);
 
     const QImage image = grabbed(box);

@@ -3,10 +3,10 @@
 #include "definition_copy.h"
 #include "ui_fixture.h"
 
-#include "ui/qt/window/main_window.h"
+#include "ui/qt/app/start_up.h"
 #include "ui/qt/controls/edit_box.h"
 #include "ui/qt/controls/picture_button.h"
-#include "ui/qt/app/start_up.h"
+#include "ui/qt/window/main_window.h"
 
 #include "row_names.h"
 
@@ -199,8 +199,7 @@ TEST_P(EnterFollows, TheDefaultButtonRule) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, EnterFollows, ::testing::ValuesIn(enterRules),
-                         corvalen::testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Rules, EnterFollows, ::testing::ValuesIn(enterRules), corvalen::testing::RowName{});
 
 struct MnemonicCase {
     const char* name;

@@ -3,8 +3,8 @@
 // result boxes only what the calculation gives for the input boxes at the moment of a click.
 #include "ui_fixture.h"
 
-#include "ui/qt/window/main_window.h"
 #include "ui/core/definition/window_definition.h"
+#include "ui/qt/window/main_window.h"
 
 #include "calc/volume.h"
 
@@ -263,10 +263,12 @@ TEST_F(Monkey, RandomSessionKeepsTheWindowConsistent) {
             if (action.typesCharacter) {
                 const QChar c = action.character[0];
                 if (action.character.size() != 1 || !typeable.contains(c)) {
-                    ASSERT_EQ(textAfter.toStdString(), textBefore.toStdString()) << where << ": a dropped character changed the box";
+                    ASSERT_EQ(textAfter.toStdString(), textBefore.toStdString())
+                        << where << ": a dropped character changed the box";
                 } else {
                     ASSERT_GE(textAfter.count(c), textBefore.count(c) - selectedBefore.count(c) + 1)
-                        << where << ": '" << textBefore.toStdString() << "' became '" << textAfter.toStdString() << "'";
+                        << where << ": '" << textBefore.toStdString() << "' became '"
+                        << textAfter.toStdString() << "'";
                     ASSERT_LE(untypeableCount(textAfter), untypeableCount(textBefore)) << where;
                 }
             }

@@ -3,9 +3,9 @@
 #include "definition_copy.h"
 #include "ui_fixture.h"
 
-#include "ui/qt/window/main_window.h"
 #include "ui/qt/controls/edit_box.h"
 #include "ui/qt/controls/picture_button.h"
+#include "ui/qt/window/main_window.h"
 
 #include "calc/volume.h"
 
@@ -400,8 +400,8 @@ const LeavingWay leavingWays[] = {
     {"ClickOnTheStartButton",
      [](ui::qt::MainWindow& w, auto&) { QTest::mouseClick(w.control("按钮1"), Qt::LeftButton); }},
     {"Tab", [](ui::qt::MainWindow& w, auto&) { QTest::keyClick(w.control("编辑框r"), Qt::Key_Tab); }},
-    {"ShiftTab",
-     [](ui::qt::MainWindow& w, auto&) { QTest::keyClick(w.control("编辑框r"), Qt::Key_Tab, Qt::ShiftModifier); }},
+    {"ShiftTab", [](ui::qt::MainWindow& w,
+                    auto&) { QTest::keyClick(w.control("编辑框r"), Qt::Key_Tab, Qt::ShiftModifier); }},
     {"AnotherWindowActivated",
      [](ui::qt::MainWindow&, std::unique_ptr<QWidget>& other) {
          other = std::make_unique<QWidget>();

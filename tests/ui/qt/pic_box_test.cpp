@@ -134,7 +134,8 @@ using PicBox = UiTest;
 
 TEST_F(PicBox, PlaysAGifOfSeveralFrames) {
     const QColor frameBlue(0, 0, 255);
-    ui::qt::PicBox box(boxSettings(Mode::NaturalSize), solidGif({8, 8}, {pictureGreen, frameBlue}, 2), nullptr);
+    ui::qt::PicBox box(boxSettings(Mode::NaturalSize), solidGif({8, 8}, {pictureGreen, frameBlue}, 2),
+                       nullptr);
     box.resize(10, 10);
     ASSERT_TRUE(box.hasPicture());
     EXPECT_TRUE(box.isPlaying());

@@ -1,8 +1,8 @@
 // The result boxes: the user can focus, select and copy them, and nothing the user does changes them.
 #include "ui_fixture.h"
 
-#include "ui/qt/window/main_window.h"
 #include "ui/qt/controls/edit_box.h"
+#include "ui/qt/window/main_window.h"
 
 #include "row_names.h"
 

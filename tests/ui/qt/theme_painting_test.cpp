@@ -2,8 +2,8 @@
 // and every pixel of a group box's frame.
 #include "theme_fixture.h"
 
-#include "ui/qt/theme/theme_painting.h"
 #include "ui/qt/theme/system_colours.h"
+#include "ui/qt/theme/theme_painting.h"
 
 #include "row_names.h"
 

@@ -5,8 +5,8 @@
 #include "theme_fixture.h"
 
 #include "ui/qt/controls/picture_button.h"
-#include "ui/qt/theme/theme.h"
 #include "ui/qt/theme/system_colours.h"
+#include "ui/qt/theme/theme.h"
 
 #include "row_names.h"
 
@@ -161,7 +161,8 @@ TEST(ThemeRegistration, PushButtonShowingAPictureIsNotTaken) {
     ThemeGuard theme;
     ASSERT_EQ(ui::qt::applyTheme(2), 1);
     QWidget host;
-    auto* picture = new ui::qt::PictureButton(QStringLiteral("开始计算"), flatJpeg(168, 56, Qt::green), &host);
+    auto* picture =
+        new ui::qt::PictureButton(QStringLiteral("开始计算"), flatJpeg(168, 56, Qt::green), &host);
     auto* broken = new ui::qt::PictureButton(QStringLiteral("开始计算"), QByteArray("not a picture"), &host);
     auto* iconOnly = new QPushButton(&host);
     QPixmap icon(16, 16);

@@ -6,8 +6,8 @@
 #include "ui_fixture.h"
 
 #include "ui/qt/controls/group_box.h"
-#include "ui/qt/theme/theme.h"
 #include "ui/qt/theme/system_colours.h"
+#include "ui/qt/theme/theme.h"
 
 #include "row_names.h"
 

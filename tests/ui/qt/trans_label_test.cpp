@@ -186,7 +186,8 @@ TEST_F(TransLabel, HidesASingleAmpersandAndUnderlinesTheNextCharacter) {
 
 TEST_F(TransLabel, DoesNotExpandTabs) {
     const QSize size(400, 60);
-    const int expandedTabStop = QFontMetrics(ui::qt::makeFont(bigSong)).horizontalAdvance(QLatin1Char('x')) * 8;
+    const int expandedTabStop =
+        QFontMetrics(ui::qt::makeFont(bigSong)).horizontalAdvance(QLatin1Char('x')) * 8;
     const QRect ink = inkBounds(labelOnYellow(size, "A\tB"), QRect(QPoint(0, 0), size), dark);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LT(ink.right(), expandedTabStop);
@@ -260,22 +261,22 @@ TEST_P(TransLabelLayout, PlacesTheTextByAlignmentAndWordWrap) {
 using HA = ui::HorizontalAlignment;
 using VA = ui::VerticalAlignment;
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, TransLabelLayout,
-    ::testing::Values(
-        // At 40 pixels "ab cd" fits in the 150-pixel label and "ab cd ef gh" does not.
-        LayoutCase{"OneLineAtTheTopLeft", "ab cd", HA::Left, VA::Top, false, Band::Start, Band::Start, false},
-        LayoutCase{"OneLineCentred", "ab cd", HA::Centre, VA::Centre, false, Band::Middle, Band::Middle,
-                   false},
-        LayoutCase{"OneLineAtTheBottomRight", "ab cd", HA::Right, VA::Bottom, false, Band::End, Band::End,
-                   false},
-        LayoutCase{"NewlineDoesNotBreakOneLine", "ab\ncd", HA::Left, VA::Top, false, Band::Start, Band::Start,
-                   false},
-        LayoutCase{"WrappedStartsAtTheTopThoughCentred", "ab cd ef gh", HA::Left, VA::Centre, true,
-                   Band::Start, Band::Start, true},
-        LayoutCase{"WrappedStartsAtTheTopThoughAtTheBottom", "ab cd ef gh", HA::Right, VA::Bottom, true,
-                   Band::End, Band::Start, true}),
-    corvalen::testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Layouts, TransLabelLayout,
+                         ::testing::Values(
+                             // At 40 pixels "ab cd" fits in the 150-pixel label and "ab cd ef gh" does not.
+                             LayoutCase{"OneLineAtTheTopLeft", "ab cd", HA::Left, VA::Top, false, Band::Start,
+                                        Band::Start, false},
+                             LayoutCase{"OneLineCentred", "ab cd", HA::Centre, VA::Centre, false,
+                                        Band::Middle, Band::Middle, false},
+                             LayoutCase{"OneLineAtTheBottomRight", "ab cd", HA::Right, VA::Bottom, false,
+                                        Band::End, Band::End, false},
+                             LayoutCase{"NewlineDoesNotBreakOneLine", "ab\ncd", HA::Left, VA::Top, false,
+                                        Band::Start, Band::Start, false},
+                             LayoutCase{"WrappedStartsAtTheTopThoughCentred", "ab cd ef gh", HA::Left,
+                                        VA::Centre, true, Band::Start, Band::Start, true},
+                             LayoutCase{"WrappedStartsAtTheTopThoughAtTheBottom", "ab cd ef gh", HA::Right,
+                                        VA::Bottom, true, Band::End, Band::Start, true}),
+                         corvalen::testing::RowName{});
 
 TEST_F(TransLabel, NeverGrowsButCutsItsTextAtItsOwnEdge) {
     Stage narrow;
@@ -323,7 +324,8 @@ TEST_P(TransLabelChange, RepaintsWhatLiesBeneathBeforeTheLabel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, TransLabelChange,
-    ::testing::Values(ChangeCase{"TextEmptied", [](ui::qt::TransLabel& l) { l.setSettings(labelSettings("")); }},
+    ::testing::Values(ChangeCase{"TextEmptied",
+                                 [](ui::qt::TransLabel& l) { l.setSettings(labelSettings("")); }},
                       ChangeCase{"TextShortened",
                                  [](ui::qt::TransLabel& l) {
                                      auto s = labelSettings("W");

@@ -147,8 +147,9 @@ TEST_P(UnbuildableDefinition, MakesStartUpShowItsErrorWithoutOwnerAndReturnMinus
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(seen[0].hasOwner);
     EXPECT_TRUE(seen[0].text.contains(QString::fromUtf8("加载启动窗口失败"))) << seen[0].text.toStdString();
-    EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(),
-                                     [](QWidget* w) { return qobject_cast<ui::qt::MainWindow*>(w) != nullptr; }));
+    EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(), [](QWidget* w) {
+        return qobject_cast<ui::qt::MainWindow*>(w) != nullptr;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Definitions, UnbuildableDefinition, ::testing::ValuesIn(brokenDefinitions),

@@ -110,7 +110,7 @@ struct PictureButtonSettings {
     std::string_view caption = {};
     // A baseline JPEG by its path in the resources; the caption shows when it cannot be decoded.
     std::string_view picture = {};
-    bool isDefault = false;        // a default button would answer Enter
+    bool isDefault = false; // a default button would answer Enter
     FontSetting font = defaultGuiFont;
 
     constexpr std::string_view mnemonicText() const { return caption; }

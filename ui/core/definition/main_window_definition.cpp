@@ -31,10 +31,11 @@ constexpr GroupBoxSettings groupBox(std::string_view title) {
 constexpr ControlDefinition controls[] = {
     {.name = "透明标签8",
      .place = {0, 440, 520, 24},
-     .settings = TransLabelSettings{
-         .text = "感谢大家一直以来对Peltramo论坛的支持，我们会开发更多实用的化工工具回报大家！",
-         .textColour = rgb(128, 128, 128),
-         .horizontal = HorizontalAlignment::Centre}},
+     .settings =
+         TransLabelSettings{
+             .text = "感谢大家一直以来对Peltramo论坛的支持，我们会开发更多实用的化工工具回报大家！",
+             .textColour = rgb(128, 128, 128),
+             .horizontal = HorizontalAlignment::Centre}},
     {.name = "透明标签7",
      .place = {16, -8, 488, 80},
      .settings = TransLabelSettings{.text = "Corvalen",
@@ -51,7 +52,11 @@ constexpr ControlDefinition controls[] = {
     {.name = "透明标签3", .place = {352, 144, 32, 32}, .settings = fieldLabel("h：")},
     {.name = "编辑框L", .place = {384, 120, 96, 24}, .tabStop = true, .settings = numberBox},
     {.name = "透明标签2", .place = {352, 112, 32, 32}, .settings = fieldLabel("L：")},
-    {.name = "编辑框r", .parent = "分组框1", .place = {48, 24, 96, 24}, .tabStop = true, .settings = numberBox},
+    {.name = "编辑框r",
+     .parent = "分组框1",
+     .place = {48, 24, 96, 24},
+     .tabStop = true,
+     .settings = numberBox},
     {.name = "透明标签1", .parent = "分组框1", .place = {16, 16, 32, 32}, .settings = fieldLabel("r：")},
     {.name = "按钮1",
      .place = {336, 248, 168, 56},
@@ -63,7 +68,9 @@ constexpr ControlDefinition controls[] = {
     {.name = "图片框2",
      .place = {16, 240, 312, 192},
      .settings = PicBoxSettings{.picture = "symbol_legend.gif", .background = rgb(255, 255, 255)}},
-    {.name = "图片框1", .place = {8, 56, 320, 176}, .settings = PicBoxSettings{.picture = "vessel_drawing.gif"}},
+    {.name = "图片框1",
+     .place = {8, 56, 320, 176},
+     .settings = PicBoxSettings{.picture = "vessel_drawing.gif"}},
 };
 
 constexpr WindowDefinition mainWindow{

@@ -64,7 +64,7 @@ struct WindowSettings {
 };
 
 struct ControlDefinition {
-    std::string_view name = {}; // unique within the window; also the object name and the accessible name
+    std::string_view name = {};   // unique within the window; also the object name and the accessible name
     std::string_view parent = {}; // empty for the window, otherwise the name of a group box
     Place place = {};
     bool visible = true;
@@ -72,7 +72,7 @@ struct ControlDefinition {
     bool tabStop = false;
     int tabOrder = 0;
     std::optional<Pointer> cursor = std::nullopt; // none: the kind's own pointer
-    KindSettings settings = {}; // its type is the control's kind
+    KindSettings settings = {};                   // its type is the control's kind
     std::span<const EventBinding> events = {};
 };
 

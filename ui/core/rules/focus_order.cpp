@@ -16,7 +16,8 @@ std::vector<std::size_t> keyboardOrder(std::span<const ControlDefinition> contro
     return order;
 }
 
-std::optional<std::size_t> stepInOrder(std::size_t count, std::optional<std::size_t> from, Direction direction,
+std::optional<std::size_t> stepInOrder(std::size_t count, std::optional<std::size_t> from,
+                                       Direction direction,
                                        const std::function<bool(std::size_t)>& isCandidate) {
     const auto places = static_cast<long long>(count);
     const long long step = static_cast<long long>(direction);

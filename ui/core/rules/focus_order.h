@@ -24,7 +24,8 @@ enum class Direction { Next = 1, Previous = -1 };
 // only candidate follows itself. From no place (the focus is on no control of the order) Next starts
 // before the first place and Previous after the last. None when no place is a candidate.
 //   count 4, candidates {1, 3}: from 1 Next -> 3, from 3 Next -> 1, from none Previous -> 3
-std::optional<std::size_t> stepInOrder(std::size_t count, std::optional<std::size_t> from, Direction direction,
+std::optional<std::size_t> stepInOrder(std::size_t count, std::optional<std::size_t> from,
+                                       Direction direction,
                                        const std::function<bool(std::size_t)>& isCandidate);
 
 } // namespace ui

@@ -40,7 +40,7 @@ EditBoxRings editBoxRings(const SchemeColours& scheme, bool disabled, bool readO
 // The colours of the flat controls (push buttons without a picture, check boxes, radio buttons, combo
 // boxes and their lists, spin boxes).
 struct FlatColours {
-    Rgb ring;  // frames: the scheme's edit ring; darken(face, 32) when disabled
+    Rgb ring;        // frames: the scheme's edit ring; darken(face, 32) when disabled
     Rgb face;        // buttons
     Rgb pressedFace; // a button held down: darken(face, 16)
     Rgb field;       // where the user reads or marks a value: the window colour; face when disabled

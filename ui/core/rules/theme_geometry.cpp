@@ -8,8 +8,9 @@ std::optional<std::array<Rect, 4>> ringLines(Rect outer, int inset) {
         return std::nullopt;
     const int right = ring.left + ring.width - 1;
     const int bottom = ring.top + ring.height - 1;
-    return std::array<Rect, 4>{Rect{ring.left, ring.top, ring.width, 1}, Rect{ring.left, bottom, ring.width, 1},
-                               Rect{ring.left, ring.top, 1, ring.height}, Rect{right, ring.top, 1, ring.height}};
+    return std::array<Rect, 4>{
+        Rect{ring.left, ring.top, ring.width, 1}, Rect{ring.left, bottom, ring.width, 1},
+        Rect{ring.left, ring.top, 1, ring.height}, Rect{right, ring.top, 1, ring.height}};
 }
 
 TitlePlace titlePlace(TitleAlignment alignment, int boxWidth, int titleWidth) {
@@ -44,13 +45,13 @@ GroupBoxGeometry groupBoxGeometry(Size box, TitleAlignment alignment, bool hasTi
     }
     g.strips = {Rect{0, 0, W, T + 2}, Rect{0, 0, 2, H}, Rect{W - 2, 0, 2, H}, Rect{0, H - 2, W, 2}};
     g.frame = {Rect{0, T, W, 1}, Rect{0, H - 1, W, 1}, Rect{0, T, 1, H - T}, Rect{W - 1, T, 1, H - T}};
-    g.cornerBackground = {
-        Point{0, T},         Point{0, T + 1},     Point{0, T + 2},     Point{1, T},         Point{2, T},
-        Point{W - 1, T},     Point{W - 2, T},     Point{W - 3, T},     Point{W - 1, T + 1}, Point{W - 1, T + 2},
-        Point{0, H - 1},     Point{0, H - 2},     Point{0, H - 3},     Point{1, H - 1},     Point{2, H - 1},
-        Point{W - 1, H - 1}, Point{W - 1, H - 2}, Point{W - 1, H - 3}, Point{W - 2, H - 1}, Point{W - 3, H - 1}};
-    g.cornerFrame = {Point{2, T + 1},     Point{1, T + 2},     Point{W - 3, T + 1}, Point{W - 2, T + 2},
-                     Point{1, H - 3},     Point{2, H - 2},     Point{W - 3, H - 2}, Point{W - 2, H - 3}};
+    g.cornerBackground = {Point{0, T},         Point{0, T + 1},     Point{0, T + 2},     Point{1, T},
+                          Point{2, T},         Point{W - 1, T},     Point{W - 2, T},     Point{W - 3, T},
+                          Point{W - 1, T + 1}, Point{W - 1, T + 2}, Point{0, H - 1},     Point{0, H - 2},
+                          Point{0, H - 3},     Point{1, H - 1},     Point{2, H - 1},     Point{W - 1, H - 1},
+                          Point{W - 1, H - 2}, Point{W - 1, H - 3}, Point{W - 2, H - 1}, Point{W - 3, H - 1}};
+    g.cornerFrame = {Point{2, T + 1}, Point{1, T + 2}, Point{W - 3, T + 1}, Point{W - 2, T + 2},
+                     Point{1, H - 3}, Point{2, H - 2}, Point{W - 3, H - 2}, Point{W - 2, H - 3}};
     return g;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/qt/controls/edit_box.h"
 
-#include "ui/qt/keyboard/number_input.h"
 #include "ui/qt/controls/setting_conversion.h"
+#include "ui/qt/keyboard/number_input.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>

@@ -1,8 +1,8 @@
 // A group box (分组框): the standard titled frame, on a background of its own, that holds other controls.
 #pragma once
 
-#include "ui/qt/controls/control_colour.h"
 #include "ui/core/definition/control_settings.h"
+#include "ui/qt/controls/control_colour.h"
 
 #include <QFont>
 #include <QGroupBox>

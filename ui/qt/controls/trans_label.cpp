@@ -9,9 +9,7 @@
 #include <QPainter>
 
 namespace ui::qt {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TransLabel::TransLabel(const TransLabelSettings& settings, QWidget* parent) : QWidget(parent) {
     // No background of its own: a child widget that neither fills its background nor claims to paint

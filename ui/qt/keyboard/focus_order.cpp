@@ -28,8 +28,9 @@ std::optional<std::size_t> FocusOrder::placeOf(const QWidget* widget) const {
 }
 
 QWidget* FocusOrder::step(const QWidget* focused, Direction direction) const {
-    const std::optional<std::size_t> to = stepInOrder(places_.size(), placeOf(focused), direction,
-                                                      [this](std::size_t index) { return isCandidate(places_[index]); });
+    const std::optional<std::size_t> to =
+        stepInOrder(places_.size(), placeOf(focused), direction,
+                    [this](std::size_t index) { return isCandidate(places_[index]); });
     return to ? places_[*to].control.data() : nullptr;
 }
 

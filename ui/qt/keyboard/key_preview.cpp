@@ -100,7 +100,8 @@ private:
     }
 
     EnterOutcome enter(QWidget* focused) const {
-        return enterOutcome(isDefaultButton(focused), settings_.enterMovesFocus, firstDefaultButton() != nullptr);
+        return enterOutcome(isDefaultButton(focused), settings_.enterMovesFocus,
+                            firstDefaultButton() != nullptr);
     }
 
     void perform(KeyAction action, int key, QWidget* focused) {

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace ui::qt {

@@ -1,8 +1,8 @@
 #include "ui/qt/theme/flat_style.h"
 
+#include "ui/qt/theme/system_colours.h"
 #include "ui/qt/theme/theme.h"
 #include "ui/qt/theme/theme_painting.h"
-#include "ui/qt/theme/system_colours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,8 +18,8 @@ namespace ui::qt {
 namespace {
 
 struct FlatLook {
-    QColor ring;  // frames; darken(face, 32) when disabled
-    QColor face;  // buttons
+    QColor ring; // frames; darken(face, 32) when disabled
+    QColor face; // buttons
     QColor pressedFace;
     QColor field; // where the user reads or marks a value; face when disabled
     QColor ink;   // arrows, marks and item text
@@ -31,10 +31,11 @@ std::optional<FlatLook> flatLook(const QStyleOption& option) {
     if (!scheme)
         return std::nullopt;
     const bool enabled = option.state & QStyle::State_Enabled;
-    const ui::FlatColours colours = ui::flatColours(*scheme, enabled, toRgb(faceColour()), toRgb(windowColour()));
+    const ui::FlatColours colours =
+        ui::flatColours(*scheme, enabled, toRgb(faceColour()), toRgb(windowColour()));
     // initFrom has already put the palette into the control's colour group, disabled included.
-    return FlatLook{toQColor(colours.ring), toQColor(colours.face), toQColor(colours.pressedFace), toQColor(colours.field),
-                       option.palette.color(QPalette::ButtonText)};
+    return FlatLook{toQColor(colours.ring), toQColor(colours.face), toQColor(colours.pressedFace),
+                    toQColor(colours.field), option.palette.color(QPalette::ButtonText)};
 }
 
 QStyle* freshApplicationStyle() {

@@ -1,11 +1,11 @@
 #include "ui/qt/theme/theme.h"
 
 #include "ui/qt/controls/control_colour.h"
-#include "ui/qt/theme/flat_style.h"
 #include "ui/qt/controls/group_box.h"
 #include "ui/qt/controls/picture_button.h"
-#include "ui/qt/theme/theme_painting.h"
+#include "ui/qt/theme/flat_style.h"
 #include "ui/qt/theme/system_colours.h"
+#include "ui/qt/theme/theme_painting.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

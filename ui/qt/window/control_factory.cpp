@@ -14,7 +14,8 @@ namespace ui::qt {
 
 QWidget* createControl(const KindSettings& settings, QWidget* parent) {
     // Each control kind's file pair has the createControl for its settings type.
-    return std::visit([parent](const auto& kind) -> QWidget* { return createControl(kind, parent); }, settings);
+    return std::visit([parent](const auto& kind) -> QWidget* { return createControl(kind, parent); },
+                      settings);
 }
 
 Qt::FocusPolicy focusPolicy(const ControlDefinition& control) {

@@ -2,9 +2,9 @@
 
 #include "ui/qt/controls/control_colour.h"
 #include "ui/qt/controls/setting_conversion.h"
-#include "ui/qt/window/control_factory.h"
 #include "ui/qt/keyboard/initial_focus.h"
 #include "ui/qt/keyboard/key_preview.h"
+#include "ui/qt/window/control_factory.h"
 #include "ui/qt/window/outer_geometry.h"
 
 #include "ui/core/definition/definition_check.h"
@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <string>
 #include <ranges>
+#include <string>
 
 namespace ui::qt {
 namespace {
@@ -40,7 +40,8 @@ void bindControlEvents(const ControlDefinition& definition, QWidget& control, Ma
         auto* button = qobject_cast<QAbstractButton*>(&control);
         if (binding.event == Event::Clicked && button != nullptr) {
             const EventHandler handler = binding.handler;
-            QObject::connect(button, &QAbstractButton::clicked, &window, [handler, &window] { handler(window); });
+            QObject::connect(button, &QAbstractButton::clicked, &window,
+                             [handler, &window] { handler(window); });
         }
     }
 }
@@ -52,7 +53,9 @@ template <class Range> struct Reversed {
     auto begin() const { return std::rbegin(range); }
     auto end() const { return std::rend(range); }
 };
-template <class Range> Reversed<Range> reversed(const Range& range) { return {range}; }
+template <class Range> Reversed<Range> reversed(const Range& range) {
+    return {range};
+}
 
 } // namespace
 

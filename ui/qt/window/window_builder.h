@@ -1,8 +1,8 @@
 // Making the live window from a window definition.
 #pragma once
 
-#include "ui/qt/window/main_window.h"
 #include "ui/core/definition/window_definition.h"
+#include "ui/qt/window/main_window.h"
 
 #include <QString>
 
