@@ -27,7 +27,7 @@ struct ThemedControl {
     ThemedKind kind = ThemedKind::EditBox;
     bool disabled = false;
     bool focused = false;
-    bool readOnly = false; // an edit box's, taken at registration only
+    bool readOnly = false;       // an edit box's, taken at registration only
     std::optional<HBRUSH> brush; // the parent's, from the last erase; never deleted by the theme
     COLORREF background = 0;
     COLORREF textColour = 0;
