@@ -307,16 +307,28 @@ TEST_F(TransLabel, NeverGrowsButCutsItsTextAtItsOwnEdge) {
     EXPECT_EQ(inkBounds(cut, {70, 0, 200, 100}, dark).right, 0);
 }
 
-// A label over a white group box, above it in the stacking order as the window's field labels are: the
-// white shows around the glyphs, after the first paint and after the window was covered and uncovered.
-TEST_F(TransLabel, OverAGroupBoxShowsItsBackgroundAfterBeingCoveredAndUncovered) {
+// A label over a white group box or picture box, above it in the stacking order as the window's field
+// labels are: the white shows around the glyphs after the first paint, after the window was covered and
+// uncovered, and after everything was painted at once, top down.
+struct BeneathCase {
+    const char* name;
+    bool groupBox;
+};
+
+class TransLabelOver : public Decorations, public ::testing::WithParamInterface<BeneathCase> {};
+
+TEST_P(TransLabelOver, AControlShowsItsWhiteAroundTheGlyphsHoweverTheWindowIsPainted) {
     Stage stage(240, 120, yellow);
-    HWND box = ui::win32::createControl(
-        ui::GroupBoxSettings{
-            .title = "必填项", .textColour = ui::rgb(0, 128, 0), .background = ui::rgb(255, 255, 255)},
-        ui::win32::ControlFrame{.parent = stage.window(), .place = {100, 0, 140, 120}});
-    ASSERT_NE(box, nullptr);
-    stage.show(box);
+    const ui::win32::ControlFrame frame{.parent = stage.window(), .place = {100, 0, 140, 120}};
+    HWND beneath =
+        GetParam().groupBox
+            ? ui::win32::createControl(ui::GroupBoxSettings{.title = "必填项",
+                                                            .textColour = ui::rgb(0, 128, 0),
+                                                            .background = ui::rgb(255, 255, 255)},
+                                       frame)
+            : ui::win32::createControl(ui::PicBoxSettings{.background = ui::rgb(255, 255, 255)}, frame);
+    ASSERT_NE(beneath, nullptr);
+    stage.show(beneath);
     addLabel(stage, labelSettings("MMMM", red), {60, 40, 200, 100});
 
     const auto check = [](const Image& image) {
@@ -344,7 +356,15 @@ TEST_F(TransLabel, OverAGroupBoxShowsItsBackgroundAfterBeingCoveredAndUncovered)
     const Image uncovered = stage.onScreen();
     check(uncovered);
     EXPECT_TRUE(uncovered == first);
+
+    const Image atOnce = stage.paintedAtOnce();
+    check(atOnce);
+    EXPECT_TRUE(atOnce == first);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, TransLabelOver,
+                         ::testing::Values(BeneathCase{"GroupBox", true}, BeneathCase{"PicBox", false}),
+                         corvalen::testing::RowName{});
 
 // --- Pictures and picture boxes ---
 

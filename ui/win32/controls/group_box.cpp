@@ -2,6 +2,7 @@
 
 #include "ui/win32/controls/colour_ref.h"
 #include "ui/win32/controls/font.h"
+#include "ui/win32/controls/trans_label.h"
 #include "ui/win32/text/wide_text.h"
 #include "ui/win32/window/colour_query.h"
 
@@ -94,6 +95,16 @@ LRESULT CALLBACK groupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         GetClientRect(box, &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, data->brush);
         return DefSubclassProc(box, message, wParam, lParam);
+    }
+    case WM_PAINT: {
+        // The labels over the box are drawn again over what it paints.
+        HRGN painted = CreateRectRgn(0, 0, 0, 0);
+        const bool any = GetUpdateRgn(box, painted, FALSE) > NULLREGION;
+        const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+        if (any && IsWindow(box))
+            repaintLabelsAbove(box, painted);
+        DeleteObject(painted);
+        return result;
     }
     case WM_NCDESTROY: {
         RemoveWindowSubclass(box, groupBoxProc, subclassId);

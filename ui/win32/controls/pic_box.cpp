@@ -3,6 +3,7 @@
 #include "ui/win32/app/resources.h"
 #include "ui/win32/controls/colour_ref.h"
 #include "ui/win32/controls/picture.h"
+#include "ui/win32/controls/trans_label.h"
 
 #include "ui/core/rules/edges.h"
 #include "ui/core/rules/picture_placement.h"
@@ -111,11 +112,17 @@ LRESULT CALLBACK picBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam
         // The paint covers every pixel.
         return 1;
     case WM_PAINT: {
+        HRGN painted = CreateRectRgn(0, 0, 0, 0);
+        const bool any = GetUpdateRgn(box, painted, FALSE) > NULLREGION;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(box, &ps);
         if (const PicBoxData* data = dataOf(box))
             paint(box, dc, *data);
         EndPaint(box, &ps);
+        // The labels over the box are drawn again over what it painted.
+        if (any)
+            repaintLabelsAbove(box, painted);
+        DeleteObject(painted);
         return 0;
     }
     default:

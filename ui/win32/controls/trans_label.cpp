@@ -151,4 +151,24 @@ HWND createControl(const TransLabelSettings& settings, const ControlFrame& frame
     return label;
 }
 
+void repaintLabelsAbove(HWND window, HRGN painted) {
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above != nullptr;
+         above = GetWindow(above, GW_HWNDPREV)) {
+        if (!IsWindowVisible(above) || (GetWindowLongPtrW(above, GWL_EXSTYLE) & WS_EX_TRANSPARENT) == 0)
+            continue;
+        POINT origin{0, 0};
+        MapWindowPoints(window, above, &origin, 1);
+        RECT client;
+        GetClientRect(above, &client);
+        HRGN overlap = CreateRectRgnIndirect(&client);
+        HRGN moved = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(moved, painted, nullptr, RGN_COPY);
+        OffsetRgn(moved, origin.x, origin.y);
+        if (CombineRgn(overlap, overlap, moved, RGN_AND) > NULLREGION)
+            RedrawWindow(above, nullptr, overlap, RDW_INVALIDATE);
+        DeleteObject(moved);
+        DeleteObject(overlap);
+    }
+}
+
 } // namespace ui::win32

@@ -25,4 +25,11 @@ extern const wchar_t* const transLabelClass;
 // the text colour.
 HWND createControl(const TransLabelSettings& settings, const ControlFrame& frame);
 
+// Has each visible window with WS_EX_TRANSPARENT (each label) above `window` among its siblings repaint
+// where it overlaps `painted`, a region in `window`'s client coordinates that `window` has just painted.
+// The message loop paints a transparent window after the siblings beneath it, but UpdateWindow and
+// RedrawWindow with RDW_UPDATENOW paint siblings from the top down, and a window that paints itself
+// alone covers the labels over it: each control that labels may lie on calls this after painting.
+void repaintLabelsAbove(HWND window, HRGN painted);
+
 } // namespace ui::win32

@@ -1,6 +1,7 @@
 #include "ui/win32/theme/theme.h"
 
 #include "ui/win32/controls/colour_ref.h"
+#include "ui/win32/controls/trans_label.h"
 #include "ui/win32/text/wide_text.h"
 
 #include "ui/core/rules/theme_colours.h"
@@ -314,11 +315,17 @@ LRESULT CALLBACK themedProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_PAINT:
         if (kind == ThemedKind::GroupBox) {
-            // Its own painting is replaced: the theme paints over what the erase left.
+            // Its own painting is replaced: the theme paints over what the erase left, and the labels
+            // over the box are drawn again over that.
+            HRGN painted = CreateRectRgn(0, 0, 0, 0);
+            const bool any = GetUpdateRgn(window, painted, FALSE) > NULLREGION;
             PAINTSTRUCT ps;
             BeginPaint(window, &ps);
             EndPaint(window, &ps);
             paintThemed(window);
+            if (any && IsWindow(window))
+                repaintLabelsAbove(window, painted);
+            DeleteObject(painted);
             return 0;
         }
         [[fallthrough]];
