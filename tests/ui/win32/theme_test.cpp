@@ -314,5 +314,29 @@ TEST_F(Theme, GroupBoxReturnsToItsStandardLookWhenSwitchedOff) {
     EXPECT_TRUE(stage.onScreen() == standard);
 }
 
+// A group box made while the theme is on is taken before its own subclassing, which then lies over the
+// theme's: switching off and on again still gives it its standard look and then the theme's.
+TEST_F(Theme, GroupBoxMadeWhileThemedLeavesAndRejoinsTheTheme) {
+    Stage stage(200, 140, stageColour);
+    ui::win32::applyTheme(2);
+    HWND box = addGroupBox(stage, {10, 10, 178, 122}, "必填项", ui::HorizontalAlignment::Left);
+    ASSERT_NE(ui::win32::findThemedControl(box), nullptr);
+    const Image themed = stage.painted();
+    EXPECT_EQ(themed.at(20, 121), frameColour);
+
+    EXPECT_NE(ui::win32::applyTheme(0), 0);
+    EXPECT_EQ(ui::win32::findThemedControl(box), nullptr);
+    const Image standard = stage.painted();
+    EXPECT_NE(standard.at(20, 121), frameColour);
+
+    EXPECT_EQ(ui::win32::applyTheme(2), 1);
+    ASSERT_NE(ui::win32::findThemedControl(box), nullptr);
+    EXPECT_TRUE(stage.painted() == themed);
+
+    DestroyWindow(box);
+    EXPECT_EQ(ui::win32::findThemedControl(box), nullptr);
+    EXPECT_EQ(ui::win32::themedControlCount(), 0u);
+}
+
 } // namespace
 } // namespace decorationtest
