@@ -155,8 +155,9 @@ TEST_P(ThemeEditBorder, RingsOnlyOverAFramedBorder) {
     EXPECT_NE(ui::win32::findThemedControl(edit), nullptr);
     const Image themed = stage.painted();
     EXPECT_EQ(ringIs(themed, numberPlace, 0, scheme2Ring), GetParam().ringsDrawn);
-    if (!GetParam().ringsDrawn)
+    if (!GetParam().ringsDrawn) {
         EXPECT_TRUE(themed == standard);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Borders, ThemeEditBorder,
