@@ -24,6 +24,11 @@ LRESULT CALLBACK stageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
                  reinterpret_cast<HBRUSH>(GetWindowLongPtrW(window, GWLP_USERDATA)));
         return 1;
     }
+    case WM_COMMAND:
+        if (auto* commands =
+                static_cast<std::vector<std::pair<WPARAM, LPARAM>>*>(GetPropW(window, L"commands")))
+            commands->emplace_back(wParam, lParam);
+        return 0;
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
@@ -124,17 +129,23 @@ Stage::Stage(int width, int height, COLORREF background) {
         std::abort();
     }
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(background_));
+    SetPropW(window_, L"commands", &commands_);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     UpdateWindow(window_);
     pumpMessages();
 }
 
 Stage::~Stage() {
+    RemovePropW(window_, L"commands");
     DestroyWindow(window_);
     pumpMessages();
     DeleteObject(background_);
     for (HBRUSH brush : panelBrushes_)
         DeleteObject(brush);
+}
+
+std::vector<std::pair<WPARAM, LPARAM>> Stage::commands() const {
+    return commands_;
 }
 
 HWND Stage::addPanel(RECT place, COLORREF colour) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace decorationtest {
@@ -48,6 +49,9 @@ public:
     // A plain child window in one colour, below the controls added after it.
     HWND addPanel(RECT place, COLORREF colour);
 
+    // The WM_COMMAND messages the window received, as (wParam, lParam), oldest first.
+    std::vector<std::pair<WPARAM, LPARAM>> commands() const;
+
     // Shows a control made by a kind's createControl on top of its siblings.
     void show(HWND control);
 
@@ -63,6 +67,7 @@ private:
     HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
     std::vector<HBRUSH> panelBrushes_;
+    std::vector<std::pair<WPARAM, LPARAM>> commands_;
 };
 
 // Writes the image as a binary PPM file, to look at.

@@ -8,17 +8,20 @@
 #include "ui/win32/controls/pic_box.h"
 #include "ui/win32/controls/picture.h"
 #include "ui/win32/controls/trans_label.h"
+#include "ui/win32/window/colour_query.h"
 
 #include "row_names.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace decorationtest {
@@ -365,6 +368,89 @@ TEST_P(TransLabelOver, AControlShowsItsWhiteAroundTheGlyphsHoweverTheWindowIsPai
 INSTANTIATE_TEST_SUITE_P(Controls, TransLabelOver,
                          ::testing::Values(BeneathCase{"GroupBox", true}, BeneathCase{"PicBox", false}),
                          corvalen::testing::RowName{});
+
+// --- Group boxes ---
+
+using GroupBox = Decorations;
+
+ui::GroupBoxSettings greenOnWhite(const char* title) {
+    return {.title = title, .textColour = ui::rgb(0, 128, 0), .background = ui::rgb(255, 255, 255)};
+}
+
+TEST_F(GroupBox, IsTheSystemsGroupBoxWithItsTitleAndAlignment) {
+    Stage stage(200, 140, yellow);
+    for (const auto& [alignment, style] : {std::pair{ui::HorizontalAlignment::Left, BS_LEFT},
+                                           std::pair{ui::HorizontalAlignment::Centre, BS_CENTER},
+                                           std::pair{ui::HorizontalAlignment::Right, BS_RIGHT}}) {
+        ui::GroupBoxSettings settings = greenOnWhite("必填项");
+        settings.titleAlignment = alignment;
+        HWND box = ui::win32::createControl(
+            settings, ui::win32::ControlFrame{.parent = stage.window(), .place = {336, 64, 168, 176}});
+        ASSERT_NE(box, nullptr);
+        wchar_t className[16] = {};
+        GetClassNameW(box, className, 16);
+        EXPECT_EQ(std::wstring(className), L"Button");
+        const auto styles = static_cast<DWORD>(GetWindowLongPtrW(box, GWL_STYLE));
+        EXPECT_EQ(styles & BS_TYPEMASK, static_cast<DWORD>(BS_GROUPBOX));
+        EXPECT_EQ(styles & BS_CENTER, static_cast<DWORD>(style));
+        EXPECT_EQ(styles & (WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE),
+                  static_cast<DWORD>(WS_CHILD | WS_CLIPSIBLINGS));
+        EXPECT_EQ(GetWindowLongPtrW(box, GWL_EXSTYLE), 0);
+        wchar_t title[16] = {};
+        GetWindowTextW(box, title, 16);
+        EXPECT_EQ(std::wstring(title), L"必填项");
+        DestroyWindow(box);
+    }
+}
+
+// Asked by the window system or by the theme, through its parent, the box gives its own colours.
+TEST_F(GroupBox, AnswersTheColourQueryAboutItselfWithItsColours) {
+    Stage stage(200, 140, yellow);
+    HWND box = ui::win32::createControl(
+        greenOnWhite("计算结果"),
+        ui::win32::ControlFrame{.parent = stage.window(), .place = {10, 10, 168, 112}});
+    ASSERT_NE(box, nullptr);
+    HDC dc = GetDC(box);
+    for (const UINT message : {WM_CTLCOLORBTN, WM_CTLCOLORSTATIC}) {
+        SetTextColor(dc, RGB(1, 2, 3));
+        SetBkColor(dc, RGB(4, 5, 6));
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+            stage.window(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box)));
+        ASSERT_NE(brush, nullptr);
+        LOGBRUSH logical{};
+        GetObjectW(brush, sizeof(logical), &logical);
+        EXPECT_EQ(logical.lbColor, white);
+        EXPECT_EQ(GetTextColor(dc), RGB(0, 128, 0));
+        EXPECT_EQ(GetBkColor(dc), white);
+    }
+    ReleaseDC(box, dc);
+}
+
+// An edit box placed in the box keeps its own colours, and the window hears its notifications.
+TEST_F(GroupBox, AnswersForItsChildrenAndPassesTheirNotificationsOn) {
+    Stage stage(200, 140, yellow);
+    HWND box = ui::win32::createControl(
+        greenOnWhite("必填项"), ui::win32::ControlFrame{.parent = stage.window(), .place = {0, 0, 168, 120}});
+    ASSERT_NE(box, nullptr);
+    stage.show(box);
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 48,
+                                24, 96, 24, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(7)),
+                                GetModuleHandleW(nullptr), nullptr);
+    ui::win32::setChildColours(edit, {ui::rgb(0, 0, 0), ui::rgb(0, 0, 255)});
+    const Image image = stage.painted();
+    EXPECT_EQ(colourName(image.at(48 + 60, 24 + 12)), colourName(blue));
+    // The box's own interior is its white brush.
+    EXPECT_EQ(colourName(image.at(20, 100)), colourName(white));
+
+    SetWindowTextW(edit, L"1.5");
+    pumpMessages();
+    const auto commands = stage.commands();
+    const bool changeHeard = std::any_of(commands.begin(), commands.end(), [&](const auto& command) {
+        return LOWORD(command.first) == 7 && HIWORD(command.first) == EN_CHANGE &&
+               reinterpret_cast<HWND>(command.second) == edit;
+    });
+    EXPECT_TRUE(changeHeard);
+}
 
 // --- Pictures and picture boxes ---
 
