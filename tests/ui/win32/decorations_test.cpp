@@ -98,6 +98,36 @@ TEST_F(TransLabel, LetsTheParentAndTheControlBelowShowBetweenItsGlyphs) {
     EXPECT_GT(inkRight, 50);
 }
 
+// A window of its own class without a background brush, transparent to its siblings beneath it.
+TEST_F(TransLabel, IsAWindowWithoutBackgroundWhoseTextIsTheLabels) {
+    Stage stage(200, 100, yellow);
+    HWND label =
+        ui::win32::createControl(labelSettings("h："), ui::win32::ControlFrame{.parent = stage.window(),
+                                                                               .place = {352, 144, 32, 32},
+                                                                               .disabled = true,
+                                                                               .tabStop = true,
+                                                                               .id = 12});
+    ASSERT_NE(label, nullptr);
+    wchar_t text[16] = {};
+    GetWindowTextW(label, text, 16);
+    EXPECT_EQ(std::wstring(text), L"h：");
+    EXPECT_EQ(GetDlgCtrlID(label), 12);
+    const auto styles = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE));
+    EXPECT_EQ(styles, static_cast<DWORD>(WS_CHILD | WS_CLIPSIBLINGS | WS_DISABLED | WS_TABSTOP));
+    EXPECT_EQ(GetWindowLongPtrW(label, GWL_EXSTYLE), WS_EX_TRANSPARENT);
+    EXPECT_EQ(GetClassLongPtrW(label, GCLP_HBRBACKGROUND), 0);
+    EXPECT_EQ(GetClassLongPtrW(label, GCL_STYLE), CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(label, GCLP_HCURSOR)),
+              LoadCursorW(nullptr, IDC_ARROW));
+    RECT place;
+    GetWindowRect(label, &place);
+    MapWindowPoints(HWND_DESKTOP, stage.window(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, 352);
+    EXPECT_EQ(place.top, 144);
+    EXPECT_EQ(place.right - place.left, 32);
+    EXPECT_EQ(place.bottom - place.top, 32);
+}
+
 TEST_F(TransLabel, WithEmptyTextPaintsNothing) {
     Stage with(120, 60, yellow);
     with.addPanel({0, 0, 60, 60}, blue);
@@ -697,6 +727,20 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{
             "ALargerBoxShowsItsBackground", Mode::NaturalSize, {310, 190}, {312, 192}, {0, 0, 310, 190}}),
     corvalen::testing::RowName{});
+
+TEST_F(Decorations, PicBoxIsAWindowWithoutBackgroundBrushOrExtendedStyle) {
+    Stage stage(40, 40, yellow);
+    HWND box = ui::win32::createControl(
+        ui::PicBoxSettings{}, ui::win32::ControlFrame{.parent = stage.window(), .place = {0, 0, 24, 20}},
+        solidBmp(4, 4, green));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrW(box, GWL_STYLE)),
+              static_cast<DWORD>(WS_CHILD | WS_CLIPSIBLINGS));
+    EXPECT_EQ(GetWindowLongPtrW(box, GWL_EXSTYLE), 0);
+    EXPECT_EQ(GetClassLongPtrW(box, GCLP_HBRBACKGROUND), 0);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(box, GCLP_HCURSOR)),
+              LoadCursorW(nullptr, IDC_ARROW));
+}
 
 // Each ring of a border from the outside in, as the system colours of its top-left and bottom-right lines.
 struct BorderCase {
