@@ -1,0 +1,152 @@
+#include "ui/win32/controls/group_box.h"
+
+#include "ui/win32/controls/colour_ref.h"
+#include "ui/win32/controls/font.h"
+#include "ui/win32/controls/trans_label.h"
+#include "ui/win32/text/wide_text.h"
+#include "ui/win32/window/colour_query.h"
+
+#include <commctrl.h>
+
+#include <memory>
+
+namespace ui::win32 {
+namespace {
+
+constexpr UINT_PTR subclassId = 1;
+
+// What a group box keeps for as long as it exists.
+struct GroupBoxData {
+    COLORREF text = 0;
+    COLORREF background = 0;
+    HBRUSH brush = nullptr;
+    HFONT font = nullptr;
+
+    GroupBoxData() = default;
+    GroupBoxData(const GroupBoxData&) = delete;
+    GroupBoxData& operator=(const GroupBoxData&) = delete;
+    ~GroupBoxData() {
+        if (brush != nullptr)
+            DeleteObject(brush);
+        if (font != nullptr && !isDefaultGuiFont(font))
+            DeleteObject(font);
+    }
+};
+
+DWORD alignmentStyle(HorizontalAlignment alignment) {
+    switch (alignment) {
+    case HorizontalAlignment::Centre:
+        return BS_CENTER;
+    case HorizontalAlignment::Right:
+        return BS_RIGHT;
+    case HorizontalAlignment::Left:
+        break;
+    }
+    return BS_LEFT;
+}
+
+bool isColourQuery(UINT message) {
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+// A notification from one of its children, that the window hears as from its own children.
+bool isChildNotification(UINT message, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        return lParam != 0;
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_COMPAREITEM:
+    case WM_DELETEITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK groupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR reference) {
+    auto* data = reinterpret_cast<GroupBoxData*>(reference);
+    if (isColourQuery(message)) {
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        auto* about = reinterpret_cast<HWND>(lParam);
+        if (about == box) {
+            SetTextColor(dc, data->text);
+            SetBkColor(dc, data->background);
+            return reinterpret_cast<LRESULT>(data->brush);
+        }
+        if (const std::optional<LRESULT> answer = answerColourQuery(message, dc, about))
+            return *answer;
+        return DefSubclassProc(box, message, wParam, lParam);
+    }
+    if (isChildNotification(message, lParam)) {
+        if (HWND parent = GetParent(box))
+            return SendMessageW(parent, message, wParam, lParam);
+        return DefSubclassProc(box, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(box, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, data->brush);
+        return DefSubclassProc(box, message, wParam, lParam);
+    }
+    case WM_PAINT: {
+        // The labels over the box are drawn again over what it paints.
+        HRGN painted = CreateRectRgn(0, 0, 0, 0);
+        const bool any = GetUpdateRgn(box, painted, FALSE) > NULLREGION;
+        const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+        if (any && IsWindow(box))
+            repaintLabelsAbove(box, painted);
+        DeleteObject(painted);
+        return result;
+    }
+    case WM_NCDESTROY: {
+        RemoveWindowSubclass(box, groupBoxProc, subclassId);
+        const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+        delete data;
+        return result;
+    }
+    default:
+        return DefSubclassProc(box, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+HWND createControl(const GroupBoxSettings& settings, const ControlFrame& frame) {
+    auto data = std::make_unique<GroupBoxData>();
+    data->text = toColorRef(settings.textColour);
+    data->background = toColorRef(settings.background);
+    data->brush = CreateSolidBrush(data->background);
+    if (data->brush == nullptr)
+        return nullptr;
+
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_GROUPBOX | alignmentStyle(settings.titleAlignment);
+    if (frame.disabled)
+        style |= WS_DISABLED;
+    if (frame.tabStop)
+        style |= WS_TABSTOP;
+    HWND box = CreateWindowExW(0, L"Button", fromUtf8(settings.title).c_str(), style, frame.place.left,
+                               frame.place.top, frame.place.width, frame.place.height, frame.parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(frame.id)),
+                               GetModuleHandleW(nullptr), nullptr);
+    if (box == nullptr)
+        return nullptr;
+    if (!SetWindowSubclass(box, groupBoxProc, subclassId, reinterpret_cast<DWORD_PTR>(data.get()))) {
+        DestroyWindow(box);
+        return nullptr;
+    }
+    GroupBoxData* kept = data.release();
+    kept->font = makeFont(settings.font);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(kept->font), FALSE);
+    setAnswersOwnColours(box);
+    return box;
+}
+
+} // namespace ui::win32
