@@ -12,6 +12,9 @@
 
 namespace ui::win32 {
 
+// The colour of a setting: its RGB, or GetSysColor(COLOR_BTNFACE) for button face.
+COLORREF colourRef(const Colour& colour);
+
 // Records the colours that `child`'s definition gives it (button face is GetSysColor(COLOR_BTNFACE) now),
 // with a solid brush of the background that lives as long as the child.
 void setChildColours(HWND child, const DefinedColours& colours);
