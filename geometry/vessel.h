@@ -69,13 +69,13 @@ struct Head {
     double crown = 0;   // torispherical: crown radius / D
     double knuckle = 0; // torispherical: knuckle radius / D
 
-    static Head flat() { return {HeadType::flat}; }
-    static Head ellipsoidal(double depth) { return {HeadType::ellipsoidal, depth}; }
-    static Head hemispherical() { return {HeadType::hemispherical}; }
-    static Head spherical(double depth) { return {HeadType::spherical, depth}; }
-    static Head conical(double depth) { return {HeadType::conical, depth}; }
-    static Head guppy(double depth) { return {HeadType::guppy, depth}; }
-    static Head torispherical(double crown, double knuckle) {
+    static constexpr Head flat() { return {HeadType::flat}; }
+    static constexpr Head ellipsoidal(double depth) { return {HeadType::ellipsoidal, depth}; }
+    static constexpr Head hemispherical() { return {HeadType::hemispherical}; }
+    static constexpr Head spherical(double depth) { return {HeadType::spherical, depth}; }
+    static constexpr Head conical(double depth) { return {HeadType::conical, depth}; }
+    static constexpr Head guppy(double depth) { return {HeadType::guppy, depth}; }
+    static constexpr Head torispherical(double crown, double knuckle) {
         return {HeadType::torispherical, 0, crown, knuckle};
     }
 };
