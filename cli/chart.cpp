@@ -14,8 +14,9 @@ ChartRow makeRow(const VesselArguments& arguments, double total, Precision preci
                  double h) {
     const bool full = precision == Precision::full;
     ChartRow row;
-    row.Vh = arguments.liquidText(levelText, h, full);
-    const double percent = 100 * arguments.liquid(h) / total;
+    const double volume = arguments.liquid(h);
+    row.Vh = arguments.liquidText(levelText, h, volume, full);
+    const double percent = 100 * volume / total;
     row.fill = full ? shortestText(percent) : windowFillText(percent);
     row.h = full ? shortestText(h) : std::move(levelText);
     return row;

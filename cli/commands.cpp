@@ -267,7 +267,8 @@ void runVolume(const Invocation& invocation, std::ostream& out) {
     }
     noteWindowHeads(invocation, vessel);
     const bool full = precision == Precision::full;
-    writeVolumes(out, vessel.totalText(full), vessel.liquidText(h.text, h.value, full));
+    writeVolumes(out, vessel.totalText(full),
+                 vessel.liquidText(h.text, h.value, vessel.liquid(h.value), full));
 }
 
 void runChart(const Invocation& invocation, std::ostream& out) {

@@ -79,14 +79,15 @@ std::string VesselArguments::totalText(bool full) const {
     return windowText(calc::computeVolumes(rText, LText, "0", hiText).V, total());
 }
 
-std::string VesselArguments::liquidText(const std::string& windowLevelText, double h, bool full) const {
+std::string VesselArguments::liquidText(const std::string& windowLevelText, double /*h*/, double volume,
+                                        bool full) const {
     if (full) {
-        return shortestText(liquid(h));
+        return shortestText(volume);
     }
     if (physical) {
-        return windowVolumeText(liquid(h));
+        return windowVolumeText(volume);
     }
-    return windowText(calc::computeVolumes(rText, LText, windowLevelText, hiText).Vh, liquid(h));
+    return windowText(calc::computeVolumes(rText, LText, windowLevelText, hiText).Vh, volume);
 }
 
 } // namespace cli

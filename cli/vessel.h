@@ -51,7 +51,8 @@ struct VesselArguments {
     // V and Vh at level h as texts: the window's (computeVolumes, levelText of h for its level box) or,
     // for physical heads, windowVolumeText; with Precision::full the shortest texts of the numbers.
     std::string totalText(bool full) const;
-    std::string liquidText(const std::string& windowLevelText, double h, bool full) const;
+    // `volume` is liquid(h), computed once by the caller.
+    std::string liquidText(const std::string& windowLevelText, double h, double volume, bool full) const;
 };
 
 } // namespace cli

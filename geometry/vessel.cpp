@@ -329,6 +329,8 @@ HorizontalVessel::HorizontalVessel(double r, double L, const Head& first, const 
         }
         heads_[i] = makeShape(*heads[i], r);
     }
+    sameHeads_ = first.type == second.type && first.depth == second.depth && first.crown == second.crown &&
+                 first.knuckle == second.knuckle;
     total_ = kPi * r * r * L + heads_[0].volume + heads_[1].volume;
 }
 
@@ -378,7 +380,10 @@ double HorizontalVessel::liquidVolume(double h) const {
     if (h >= 2 * r_) {
         return total_;
     }
-    return L_ * segmentArea(h) + headLiquidVolume(0, h) + headLiquidVolume(1, h);
+    // Two heads of one shape, the usual vessel, hold the same: computed once.
+    const double first = headLiquidVolume(0, h);
+    const double second = sameHeads_ ? first : headLiquidVolume(1, h);
+    return L_ * segmentArea(h) + first + second;
 }
 
 double HorizontalVessel::levelAtVolume(double volume) const {

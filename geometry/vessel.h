@@ -136,6 +136,7 @@ private:
     double r_;
     double L_;
     HeadShape heads_[2];
+    bool sameHeads_;
     double total_;
 };
 
