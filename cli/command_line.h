@@ -18,7 +18,7 @@ struct OptionDescription {
     std::string_view name;        // as written after "--": "r", "hi", "step"
     std::string_view placeholder; // the value in the usage line: "R", "csv|table"
     std::string_view meaning;     // one line for the help
-    bool required;
+    bool required;                // required by the parser; --hi and the like are checked with the head
 };
 
 struct CommandDescription {
@@ -48,6 +48,7 @@ private:
 struct Request {
     const CommandDescription* command = nullptr; // none: the general help
     bool help = false;                           // the help of `command`, or the general help
+    bool version = false;                        // --version: the program's name and version
     std::vector<std::pair<std::string_view, std::string_view>> values; // option name and text, as given
 
     // The text given for an option, if it was given.
@@ -55,14 +56,25 @@ struct Request {
 };
 
 // Parses the arguments after the program's name: a command, then options, each "--name VALUE" or
-// "--name=VALUE". "--help" alone, or anywhere after a command, asks for help and wins over everything
-// else. An unknown command or option, an option given twice or without a value, a missing required
-// option and a stray argument throw UsageError. The texts in the request point into `arguments`.
+// "--name=VALUE". "--help" or "-h" alone, or anywhere after a command, asks for help and wins over
+// everything else; "help" and "help COMMAND" ask for the same; "--version" alone for the version. An
+// unknown command or option (with the nearest name when one is near: "did you mean --L?"), an option given
+// twice or without a value (the next argument is taken as the value unless it is itself an option, "--"
+// and a letter), a missing required option and a stray argument throw UsageError. The texts in the
+// request point into `arguments`.
 //   {"volume", "--r", "1", "--L=1", "--h", "1", "--hi", "0.5"} -> volume, r "1", L "1", h "1", hi "0.5"
 Request parseCommandLine(std::span<const std::string_view> arguments);
 
-// A user's text for a message: quoted, control characters shown as "?", and cut after 40 bytes, so that
-// the message stays one readable line whatever was typed.
+// The name among `names` nearest to `given`, when it is near enough to be a likely typing slip: the same
+// name in other letter case, or one edit (a letter added, dropped, changed or two swapped) away, or two for
+// names of five letters or more; names of one letter only in other case. "" when there is none.
+//   nearestName("l", {"r", "L", "h"}) -> "L"      nearestName("stpe", {"step"}) -> "step"
+std::string_view nearestName(std::string_view given, std::span<const std::string_view> names);
+
+// A user's text for a message: quoted, cut after 40 bytes (never inside a character), characters of
+// valid UTF-8 shown as they are, control characters as "?", and every byte that is not part of valid
+// UTF-8 as "\xHH", so that the message stays one readable line whatever was typed.
+//   "1\n2" -> "'1?2'"   "\xA3\xB1" -> "'\xA3\xB1'" written as the eight characters \xA3\xB1
 std::string quoted(std::string_view text);
 
 } // namespace cli

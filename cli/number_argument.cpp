@@ -4,7 +4,9 @@
 #include "cli/command_line.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace cli {
 
@@ -34,7 +36,48 @@ bool endsInsideACharacter(std::string_view text) {
 
 } // namespace
 
-bool isCompleteNumber(std::string_view original) {
+std::string fromFullWidthUtf8(std::string_view text) {
+    std::string mapped;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+        if (byte(0) < 0x80) {
+            mapped += text[at++];
+            continue;
+        }
+        // Only the three-byte forms matter here; any other non-ASCII character is kept (and refused by the
+        // grammar), and a byte that starts no valid UTF-8 character means the text is not UTF-8.
+        std::size_t length = byte(0) >= 0xC2 && byte(0) <= 0xDF   ? 2
+                             : byte(0) >= 0xE0 && byte(0) <= 0xEF ? 3
+                             : byte(0) >= 0xF0 && byte(0) <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || at + length > text.size()) {
+            return std::string(text);
+        }
+        std::uint32_t code = byte(0) & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((byte(i) & 0xC0) != 0x80) {
+                return std::string(text);
+            }
+            code = code << 6 | (byte(i) & 0x3F);
+        }
+        constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return std::string(text);
+        }
+        if (code >= 0xFF01 && code <= 0xFF5E) {
+            mapped += static_cast<char>(code - 0xFEE0);
+        } else if (code == 0x3000) {
+            mapped += ' ';
+        } else {
+            mapped.append(text.substr(at, length));
+        }
+        at += length;
+    }
+    return mapped;
+}
+
+bool isCompleteNumber(std::string_view given) {
+    const std::string original = fromFullWidthUtf8(given);
     if (endsInsideACharacter(original)) {
         return false;
     }
@@ -76,16 +119,17 @@ bool isCompleteNumber(std::string_view original) {
     return at == text.size();
 }
 
-NumberArgument readNumberArgument(std::string_view command, std::string_view name, std::string_view text) {
+NumberArgument readNumberArgument(std::string_view command, std::string_view name, std::string_view given) {
     const std::string option = "--" + std::string(name);
+    std::string text = fromFullWidthUtf8(given);
     if (!isCompleteNumber(text)) {
-        throw UsageError(command, option + ": " + quoted(text) + " is not a number");
+        throw UsageError(command, option + ": " + quoted(given) + " is not a number");
     }
     const double value = calc::textToNumber(text);
     if (!std::isfinite(value)) {
-        throw UsageError(command, option + ": " + quoted(text) + " is too large");
+        throw UsageError(command, option + ": " + quoted(given) + " is too large");
     }
-    return {text, value};
+    return {given, std::move(text), value};
 }
 
 } // namespace cli

@@ -27,32 +27,38 @@ void writeTableLine(std::ostream& out, const Widths& widths, const std::array<st
 
 } // namespace
 
-void writeVolumes(std::ostream& out, const calc::VolumeTexts& texts) {
-    out << "V " << texts.V << "\nVh " << texts.Vh << '\n';
+void writeVolumes(std::ostream& out, std::string_view V, std::string_view Vh) {
+    out << "V " << V << "\nVh " << Vh << '\n';
 }
 
 void writeLevel(std::ostream& out, std::string_view levelText) {
     out << "h " << levelText << '\n';
 }
 
-void writeChart(std::ostream& out, const VesselArguments& arguments, double step, ChartFormat format) {
+void writeChart(std::ostream& out, const VesselArguments& arguments, double step, ChartFormat format,
+                Precision precision) {
     if (format == ChartFormat::csv) {
         out << kCsvHeader[0] << ',' << kCsvHeader[1] << ',' << kCsvHeader[2] << '\n';
-        forEachChartRow(arguments, step, [&](const ChartRow& row) {
-            out << row.h << ',' << row.Vh << ',' << row.fill << '\n';
+        std::string line;
+        forEachChartRow(arguments, step, precision, [&](const ChartRow& row) {
+            line.assign(row.h).append(1, ',').append(row.Vh).append(1, ',').append(row.fill).append(1, '\n');
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
+            return static_cast<bool>(out);
         });
         return;
     }
     Widths widths{};
     std::ranges::transform(kTableHeader, widths.begin(), &std::string_view::size);
-    forEachChartRow(arguments, step, [&](const ChartRow& row) {
+    forEachChartRow(arguments, step, precision, [&](const ChartRow& row) {
         widths[0] = std::max(widths[0], row.h.size());
         widths[1] = std::max(widths[1], row.Vh.size());
         widths[2] = std::max(widths[2], row.fill.size());
+        return true;
     });
     writeTableLine(out, widths, kTableHeader);
-    forEachChartRow(arguments, step, [&](const ChartRow& row) {
+    forEachChartRow(arguments, step, precision, [&](const ChartRow& row) {
         writeTableLine(out, widths, {row.h, row.Vh, row.fill});
+        return static_cast<bool>(out);
     });
 }
 

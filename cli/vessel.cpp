@@ -1,6 +1,10 @@
 #include "cli/vessel.h"
 
+#include "calc/numeric_text.h"
 #include "calc/volume.h"
+#include "cli/number_text.h"
+
+#include <cmath>
 
 namespace cli {
 
@@ -41,6 +45,49 @@ double levelForVolume(const Vessel& vessel, double volume) {
     }
     // 2. The neighbour whose volume is nearer.
     return volume - liquidVolume(vessel, low) <= liquidVolume(vessel, high) - volume ? low : high;
+}
+
+double VesselArguments::total() const {
+    return physical ? physical->totalVolume() : totalVolume(vessel);
+}
+
+double VesselArguments::liquid(double h) const {
+    return physical ? physical->liquidVolume(h) : liquidVolume(vessel, h);
+}
+
+double VesselArguments::levelAt(double volume) const {
+    return physical ? physical->levelAtVolume(volume) : levelForVolume(vessel, volume);
+}
+
+namespace {
+
+// The window's text of a volume, or the number itself where the window's rounding overflows although the
+// number is finite (its "1.#INF" says nothing true then).
+std::string windowText(const std::string& text, double unrounded) {
+    return text == "1.#INF" && std::isfinite(unrounded) ? calc::numberToText(unrounded) : text;
+}
+
+} // namespace
+
+std::string VesselArguments::totalText(bool full) const {
+    if (full) {
+        return shortestText(total());
+    }
+    if (physical) {
+        return windowVolumeText(total());
+    }
+    return windowText(calc::computeVolumes(rText, LText, "0", hiText).V, total());
+}
+
+std::string VesselArguments::liquidText(const std::string& windowLevelText, double /*h*/, double volume,
+                                        bool full) const {
+    if (full) {
+        return shortestText(volume);
+    }
+    if (physical) {
+        return windowVolumeText(volume);
+    }
+    return windowText(calc::computeVolumes(rText, LText, windowLevelText, hiText).Vh, volume);
 }
 
 } // namespace cli

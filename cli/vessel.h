@@ -1,10 +1,17 @@
-// The vessel's volumes as numbers, the very ones calc::computeVolumes rounds, for what the window does not
-// compute: the fill of a chart row and the level at a given volume. The texts of V and Vh always come from
-// calc::computeVolumes itself.
+// The vessel of a command line: the window's formula (the texts and numbers that calc::computeVolumes
+// reads) or the physical geometry of its heads, with the volumes and levels of either.
 #pragma once
+
+#include "geometry/vessel.h"
+
+#include <optional>
+#include <string>
 
 namespace cli {
 
+// The window's vessel as numbers: its formula's volumes before rounding, for what the window does not
+// compute (the fill of a chart row and the level at a given volume). The texts of V and Vh always come
+// from calc::computeVolumes itself.
 struct Vessel {
     double r;  // inner radius, m
     double L;  // length of the cylindrical part, m
@@ -27,5 +34,25 @@ double liquidVolume(const Vessel& vessel, double h);
 // of itself, and the level found follows that noise (a few nanometres in a vessel of 2 m radius).
 //   levelForVolume({1, 1, 0.5}, 0.9414340889) -> 0.5 (to about 1e-10)
 double levelForVolume(const Vessel& vessel, double volume);
+
+// The vessel as the user gave it. For the window's heads (no `physical`) the texts go to
+// calc::computeVolumes and `vessel` holds the numbers it reads; for any other heads `physical` computes.
+struct VesselArguments {
+    std::string rText, LText, hiText;
+    Vessel vessel;
+    std::optional<geometry::HorizontalVessel> physical;
+
+    double r() const { return vessel.r; }
+    // The unrounded total volume, the liquid volume at level h and the level at a volume, by the window's
+    // formula or the physical geometry.
+    double total() const;
+    double liquid(double h) const;
+    double levelAt(double volume) const;
+    // V and Vh at level h as texts: the window's (computeVolumes, levelText of h for its level box) or,
+    // for physical heads, windowVolumeText; with Precision::full the shortest texts of the numbers.
+    std::string totalText(bool full) const;
+    // `volume` is liquid(h), computed once by the caller.
+    std::string liquidText(const std::string& windowLevelText, double h, double volume, bool full) const;
+};
 
 } // namespace cli

@@ -9,7 +9,7 @@ CORVALEN_SANITIZE_BUILD=${CORVALEN_SANITIZE_BUILD:-$CORVALEN_ROOT/build-sanitize
 # clang and its sanitizer and libFuzzer runtimes; llvm-14 has the symbolizer that puts file names and
 # line numbers into the reports.
 CORVALEN_SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
-CORVALEN_FUZZ_TARGETS=(fuzz_text_to_number fuzz_number_to_text fuzz_compute_volumes)
+CORVALEN_FUZZ_TARGETS=(fuzz_text_to_number fuzz_number_to_text fuzz_compute_volumes fuzz_command_line)
 # Seconds per fuzz target in run_sanitizer_build: long enough to pass the seeds' neighbourhoods, short
 # enough for CI.
 CORVALEN_SHORT_FUZZ_SECONDS=20

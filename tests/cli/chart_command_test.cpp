@@ -86,7 +86,8 @@ TEST_P(ChartCommandTest, RowsAreTheWindowsVolumesFromEmptyToFull) {
     csvArguments.insert(csvArguments.end(), {"--format", "csv"});
     const ProgramResult csv = runProgram(csvArguments);
     ASSERT_EQ(0, csv.exitCode) << csv.err;
-    EXPECT_EQ("", csv.err);
+    EXPECT_EQ(cli::testing::windowHeadNote("chart", calc::textToNumber(c.r), calc::textToNumber(c.hi)),
+              csv.err);
     const std::vector<Row> rows = csvRows(csv.out);
     ASSERT_EQ(c.rows, rows.size());
 

@@ -107,7 +107,8 @@ TEST_P(LevelCommandTest, ThenVolumeGivesTheVolumeBack) {
     const ProgramResult level =
         runProgram({"level", "--r", c.r, "--L", c.L, "--hi", c.hi, "--volume", c.volume});
     ASSERT_EQ(0, level.exitCode) << level.err;
-    EXPECT_EQ("", level.err);
+    EXPECT_EQ(cli::testing::windowHeadNote("level", calc::textToNumber(c.r), calc::textToNumber(c.hi)),
+              level.err);
     ASSERT_EQ("h " + c.level + "\n", level.out);
 
     const ProgramResult volume = runProgram({"volume", "--r", c.r, "--L", c.L, "--h", c.level, "--hi", c.hi});

@@ -27,9 +27,9 @@ TEST_P(CompleteNumberTest, AcceptsExactlyOneWholeNumber) {
     EXPECT_EQ(c.complete, cli::isCompleteNumber(c.text)) << "text: " << c.text;
     if (c.complete) {
         const cli::NumberArgument argument = cli::readNumberArgument("volume", "r", c.text);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(calc::textToNumber(c.text)),
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(calc::textToNumber(argument.text)),
                   std::bit_cast<std::uint64_t>(argument.value));
-        EXPECT_EQ(c.text, argument.text);
+        EXPECT_EQ(c.text, argument.given);
     } else {
         EXPECT_THROW(cli::readNumberArgument("volume", "r", c.text), cli::UsageError);
     }
@@ -77,7 +77,7 @@ const NumberText kNumberTexts[] = {
     {"hexadecimal", "0x1A", false},
     {"inf", "inf", false},
     {"nan", "nan", false},
-    {"utf8 full width one", "\xEF\xBC\x91", false},
+    {"utf8 full width one", "\xEF\xBC\x91", true},
     {"trailing lead byte", "1\xA3", false},
     {"chinese character after", "3\xC3\xD7", false},
 };

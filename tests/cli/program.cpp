@@ -74,7 +74,9 @@ void drain(Pipe& outPipe, Pipe& errPipe, ProgramResult& result) {
 
 } // namespace
 
-ProgramResult runProgram(const std::vector<std::string>& arguments) {
+namespace {
+
+ProgramResult runProgramWith(const std::vector<std::string>& arguments, bool oneLine) {
     ProgramResult result;
     std::vector<char*> argv;
     std::string program = CORVALEN_CALC_PROGRAM;
@@ -104,6 +106,18 @@ ProgramResult runProgram(const std::vector<std::string>& arguments) {
     }
     Pipe::closeEnd(outPipe.write);
     Pipe::closeEnd(errPipe.write);
+    if (oneLine) {
+        char c = 0;
+        while (read(outPipe.read, &c, 1) == 1) {
+            result.out += c;
+            if (c == '\n') {
+                break;
+            }
+        }
+        // The reader goes away; what remains to be drained is the error stream.
+        Pipe::closeEnd(outPipe.read);
+        outPipe.read = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
     drain(outPipe, errPipe, result);
 
     int status = 0;
@@ -111,6 +125,16 @@ ProgramResult runProgram(const std::vector<std::string>& arguments) {
     }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+} // namespace
+
+ProgramResult runProgram(const std::vector<std::string>& arguments) {
+    return runProgramWith(arguments, false);
+}
+
+ProgramResult runProgramReadingOneLine(const std::vector<std::string>& arguments) {
+    return runProgramWith(arguments, true);
 }
 
 } // namespace cli::testing

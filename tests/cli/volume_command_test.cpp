@@ -1,3 +1,4 @@
+#include "calc/numeric_text.h"
 #include "calc/volume.h"
 #include "program.h"
 #include "row_names.h"
@@ -35,7 +36,8 @@ TEST_P(VolumeCommandTest, PrintsTheWindowsTexts) {
 
     const ProgramResult result = runProgram({"volume", "--r", c.r, "--L", c.L, "--h", c.h, "--hi", c.hi});
     EXPECT_EQ(0, result.exitCode);
-    EXPECT_EQ("", result.err);
+    EXPECT_EQ(cli::testing::windowHeadNote("volume", calc::textToNumber(c.r), calc::textToNumber(c.hi)),
+              result.err);
     EXPECT_EQ("V " + window.V + "\nVh " + window.Vh + "\n", result.out);
 }
 
@@ -47,7 +49,6 @@ const VolumeCase kVolumeCases[] = {
     {"full width digits", "\xA3\xB1", "\xA3\xB1", "\xA3\xB1", "0\xA3\xAE\xA3\xB5", "5.23599", "2.61799"},
     {"empty vessel", "1", "1", "0", "0.5", "5.23599", "0"},
     {"full vessel", "1", "1", "2", "0.5", "5.23599", "5.23599"},
-    {"no length and flat ends", "2", "0", "1", "0", "0", "0"},
     {"a large vessel in exponent form", "1e5", "1e4", "1e5", "0", "3.14159265359e+014",
      "1.570796326795e+014"},
 };
