@@ -2,13 +2,16 @@
 # A virtual X session for running the program without a display: Xvfb with the openbox window manager.
 # Source it, then:
 #
-#   xsession_start [WIDTHxHEIGHT]     starts Xvfb on a free display and openbox on it; exports DISPLAY
+#   xsession_start [WIDTHxHEIGHT] [--no-window-manager]
+#                                     starts Xvfb on a free display and openbox on it (or no window manager:
+#                                     wine draws the Windows frames itself); exports DISPLAY
 #   xsession_wait_window TITLE [SECS] prints the id of the window with exactly that title once it is mapped
 #   xsession_screenshot FILE          saves the whole screen as a PNG
 #   xsession_stop                     ends openbox and Xvfb and restores DISPLAY
 #
 # Every function returns nonzero with a message on stderr when it fails; none of them exits the caller's
-# shell. Needs Xvfb, openbox, xdotool, xprop (x11-utils) and import (imagemagick). scripts/window_driver.sh
+# shell. Needs Xvfb, openbox (unless --no-window-manager), xdotool, xprop (x11-utils) and import
+# (imagemagick). scripts/window_driver.sh
 # starts a program in the session and drives its window.
 
 XSESSION_XVFB_PID=
@@ -37,9 +40,10 @@ xsession__wm_running() {
 }
 
 xsession_start() {
-    local screen=${1:-1024x768}
+    local screen=${1:-1024x768} manager=openbox
     local tool
-    for tool in Xvfb openbox xdotool xprop import; do
+    [[ ${2-} == --no-window-manager ]] && manager=
+    for tool in Xvfb $manager xdotool xprop import; do
         command -v "$tool" >/dev/null || {
             xsession__fail "$tool is not installed"
             return 1
@@ -66,6 +70,7 @@ xsession_start() {
     DISPLAY=":$(tr -dc '0-9' <"$XSESSION_DIR/display")"
     export DISPLAY
 
+    [[ -n $manager ]] || return 0
     openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_WM_PID=$!
     if ! xsession__until 10 xsession__wm_running; then

@@ -368,6 +368,29 @@ TEST_P(TextToNumberDifferential, AgreesWithCorrectRoundingExceptTiesGoTowardZero
     EXPECT_EQ(disagreements.count(), 0u) << disagreements.report();
 }
 
+#if !defined(_WIN32)
+// Where the C library's strtod is not correctly rounded (mingw-w64's on Windows), the reference searches for
+// the nearest double itself; here, with glibc's, both must agree on every family.
+TEST_P(TextToNumberDifferential, ReferenceSearchAgreesWithStrtod) {
+    Random rng = streamFor(GetParam().name);
+    Disagreements disagreements;
+    const std::size_t count = GetParam().count / 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto ascii = reference::asciiNumber(decorated(rng, GetParam().make(rng)));
+        if (!ascii) {
+            continue;
+        }
+        const double expected = reference::nearestDouble(*ascii);
+        if (const double got = reference::searchedNearestDouble(*ascii); bitsOf(got) != bitsOf(expected)) {
+            disagreements.add("searchedNearestDouble(" + describeText(*ascii) + ")\n  strtod " +
+                              describe(expected) + "\n  search " + describe(got));
+        }
+    }
+    RecordProperty("texts", static_cast<int>(count));
+    EXPECT_EQ(disagreements.count(), 0u) << disagreements.report();
+}
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Families, TextToNumberDifferential, ::testing::ValuesIn(kTextFamilies),
                          corvalen::testing::RowName{});
 

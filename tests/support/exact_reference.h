@@ -1,14 +1,17 @@
 // Exact reference conversions that the differential, corpus and robustness tests and the reading fuzz target
 // judge the numeric text layer against. Nothing here shares code with calc/: the correctly rounded double of
-// a decimal text comes from glibc's strtod (ties to even), the exact decimal expansion of a binary value from
-// glibc's printf (which prints every digit exactly when asked for enough of them), and the calculator's own
-// rules are written out again on decimal digit strings.
+// a decimal text comes from glibc's strtod (ties to even; on Windows from an exact search, see
+// nearestDouble), the exact decimal expansion of a binary value from the C library's printf (which prints
+// every digit exactly when asked for enough of them: glibc's, and on Windows mingw-w64's own, which its C++
+// compiler selects instead of the system's), and the calculator's own rules are written out again on decimal
+// digit strings.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <cfenv>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,26 +24,43 @@
 
 namespace reference {
 
-// glibc's conversions follow the thread's locale and rounding mode; the tests change both, the reference must
-// not notice.
+// The C library's conversions follow the locale and the rounding mode; the tests change both, the reference
+// must not notice. glibc switches the calling thread to the "C" locale; the Windows C runtime has no locale
+// objects per thread, so there the whole process switches (the tests run on one thread).
 class NeutralEnvironment {
 public:
-    NeutralEnvironment() : savedLocale_(uselocale(cLocale())), savedRounding_(std::fegetround()) {
+    NeutralEnvironment() : savedLocale_(enterCLocale()), savedRounding_(std::fegetround()) {
         std::fesetround(FE_TONEAREST);
     }
     ~NeutralEnvironment() {
         std::fesetround(savedRounding_);
-        uselocale(savedLocale_);
+        leaveCLocale(savedLocale_);
     }
     NeutralEnvironment(const NeutralEnvironment&) = delete;
     NeutralEnvironment& operator=(const NeutralEnvironment&) = delete;
 
 private:
-    static locale_t cLocale() {
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-        return c;
+#if defined(_WIN32)
+    using SavedLocale = std::string;
+    static SavedLocale enterCLocale() {
+        SavedLocale saved = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, "C");
+        return saved;
     }
-    locale_t savedLocale_;
+    static void leaveCLocale(const SavedLocale& saved) {
+        std::setlocale(LC_ALL, saved.c_str());
+    }
+#else
+    using SavedLocale = locale_t;
+    static SavedLocale enterCLocale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+        return uselocale(c);
+    }
+    static void leaveCLocale(SavedLocale saved) {
+        uselocale(saved);
+    }
+#endif
+    SavedLocale savedLocale_;
     int savedRounding_;
 };
 
@@ -228,6 +248,18 @@ inline Decimal decimalOfNumber(std::string_view number) {
     return normalised(std::move(digits), integerDigits - 1 + exponent);
 }
 
+// The long double nearest to the first 40 significant digits of d: the one nearest to d itself within an
+// ulp, and exactly d when d is a long double (the digits cut off are worth less than 10^-39 of it, far less
+// than half an ulp). Quick however long d is.
+inline long double leadingLongDouble(const Decimal& d) {
+    if (d.digits.empty()) {
+        return 0.0L;
+    }
+    NeutralEnvironment neutral;
+    const std::string text = "." + d.digits.substr(0, 40) + "e" + std::to_string(d.exponent + 1);
+    return std::strtold(text.c_str(), nullptr);
+}
+
 // glibc rounds exact ties to even; the calculator takes the neighbour nearer zero. A tie is the midpoint of
 // the magnitude and the double below it (above it, the magnitude already is the one nearer zero). The
 // midpoint needs 54 significant bits and, above DBL_MAX, the exponent 1023, so x87 long double holds it
@@ -242,20 +274,89 @@ inline double towardZeroOnTie(double nearestEven, std::string_view asciiNumber) 
     const long double midpoint = std::isinf(magnitude)
                                      ? static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 970)
                                      : (static_cast<long double>(magnitude) + below) / 2;
-    const std::string text(asciiNumber);
-    if (std::fabs(std::strtold(text.c_str(), nullptr)) != midpoint ||
-        decimalOfNumber(asciiNumber) != exactDecimal(midpoint)) {
+    const Decimal number = decimalOfNumber(asciiNumber);
+    if (leadingLongDouble(number) != midpoint || number != exactDecimal(midpoint)) {
         return nearestEven;
     }
     return std::copysign(below, nearestEven);
 }
 
+// a < b, a == b, a > b as -1, 0, 1, for non-negative decimals.
+inline int compareDecimals(const Decimal& a, const Decimal& b) {
+    if (a.digits.empty() || b.digits.empty()) {
+        return a.digits.empty() == b.digits.empty() ? 0 : (a.digits.empty() ? -1 : 1);
+    }
+    if (a.exponent != b.exponent) {
+        return a.exponent < b.exponent ? -1 : 1;
+    }
+    // Without leading or trailing zeros, digit strings of the same exponent compare as texts.
+    const int order = a.digits.compare(b.digits);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+// The double nearest to a number that numberAtStart matched, ties to even, found without the C library's
+// strtod: leadingLongDouble gives a candidate at most an ulp or two away, and the exact comparison with the
+// midpoints to its neighbours (each exactly a long double) decides.
+inline double searchedNearestDouble(std::string_view asciiNumber) {
+    NeutralEnvironment neutral;
+    constexpr double kInfinity = HUGE_VAL;
+    const Decimal d = decimalOfNumber(asciiNumber);
+    double x = 0;
+    if (d.exponent > 400) {
+        x = kInfinity;
+    } else if (d.exponent >= -400) {
+        x = static_cast<double>(leadingLongDouble(d));
+    }
+    const auto isEven = [](double y) { return (std::bit_cast<std::uint64_t>(y) & 1) == 0; };
+    // The midpoint between y and the next double up; above DBL_MAX, 2^1024 takes that place.
+    const auto midpointAbove = [](double y) {
+        return y == DBL_MAX ? static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 970)
+                            : (static_cast<long double>(y) + std::nextafter(y, HUGE_VAL)) / 2;
+    };
+    for (;;) {
+        if (x != kInfinity) {
+            const double up = x == DBL_MAX ? kInfinity : std::nextafter(x, kInfinity);
+            const int order = compareDecimals(d, exactDecimal(midpointAbove(x)));
+            if (order > 0 || (order == 0 && isEven(up))) {
+                x = up;
+                continue;
+            }
+        }
+        if (x != 0) {
+            const double down = x == kInfinity ? DBL_MAX : std::nextafter(x, 0.0);
+            const int order = compareDecimals(d, exactDecimal(midpointAbove(down)));
+            if (order < 0 || (order == 0 && isEven(down))) {
+                x = down;
+                continue;
+            }
+        }
+        break;
+    }
+    return asciiNumber.starts_with('-') ? -x : x;
+}
+
+// The double nearest to a number that numberAtStart matched, ties to even: glibc's strtod. On Windows the C
+// library cannot be asked: mingw-w64's strtod misrounds long texts at the edges of the range (digits just
+// below the midpoint above DBL_MAX read as 2^971 (2 - 2^-52), 1.5 times the smallest subnormal as the
+// smallest normal) and needs minutes for ten million digits; the search above takes its place there (and is
+// checked against glibc's strtod on Linux).
+inline double nearestDouble(std::string_view asciiNumber) {
+#if defined(_WIN32)
+    return searchedNearestDouble(asciiNumber);
+#else
+    NeutralEnvironment neutral;
+    return std::strtod(std::string(asciiNumber).c_str(), nullptr);
+#endif
+}
+
 // What the calculator must read from a text: textToNumber with fullWidth, readNumber without.
-inline double readReference(std::string_view text, bool fullWidth = true) {
+// The number at the start of a text as strtod reads it (the exponent letter "e"), or nothing when there is
+// none; full-width forms count as their ASCII ones when fullWidth.
+inline std::optional<std::string> asciiNumber(std::string_view text, bool fullWidth = true) {
     const std::string mapped = fullWidth ? halfWidth(text) : std::string(text);
     const auto number = numberAtStart(mapped);
     if (!number) {
-        return 0.0;
+        return std::nullopt;
     }
     std::string ascii(*number);
     for (char& c : ascii) {
@@ -263,8 +364,12 @@ inline double readReference(std::string_view text, bool fullWidth = true) {
             c = 'e';
         }
     }
-    NeutralEnvironment neutral;
-    return towardZeroOnTie(std::strtod(ascii.c_str(), nullptr), ascii);
+    return ascii;
+}
+
+inline double readReference(std::string_view text, bool fullWidth = true) {
+    const auto ascii = asciiNumber(text, fullWidth);
+    return ascii ? towardZeroOnTie(nearestDouble(*ascii), *ascii) : 0.0;
 }
 
 // Adds one unit at the last of `keep` leading digits; returns false when the carry runs out of the first one.
