@@ -20,6 +20,21 @@ CORVALEN_TEST_PACKAGES=(
     xvfb openbox xdotool xclip x11-utils imagemagick
 )
 
+# To cross-build the Windows programs (scripts/build-windows): mingw-w64, GoogleTest's sources for the
+# Windows test programs, NSIS for the installer, and g++ for the Linux programs that the Windows ones are
+# compared with.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+CORVALEN_WINDOWS_PACKAGES=(
+    cmake ninja-build g++ g++-mingw-w64-x86-64 googletest nsis
+)
+# To run them and their tests (scripts/test-windows): 64-bit wine with its fonts and the Chinese fonts, and
+# a virtual X server without a window manager, the tools that drive it, and its screenshots.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+CORVALEN_WINDOWS_TEST_PACKAGES=(
+    wine wine64 fonts-wine fonts-noto-cjk
+    xvfb xdotool xclip x11-utils imagemagick
+)
+
 say() { printf '%s: %s\n' "${0##*/}" "$*"; }
 
 as_root() {
@@ -44,13 +59,16 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     say "installing ${missing[*]}"
+    # Another apt-get or dpkg may be running (on a shared machine): wait for its lock rather than fail.
+    local wait_for_lock=(-o DPkg::Lock::Timeout=600)
     for package in "${missing[@]}"; do
         if ! apt-cache show "$package" >/dev/null 2>&1; then
-            as_root apt-get update -q
+            as_root apt-get "${wait_for_lock[@]}" update -q
             break
         fi
     done
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends \
+        "${missing[@]}"
 }
 
 # Configures (once) and builds into build/. Warnings are errors in CI.

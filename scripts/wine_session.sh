@@ -23,7 +23,8 @@
 #   - The X11 driver neither lets a window manager manage the windows (Managed=N) nor asks for its
 #     decorations (Decorated=N): wine draws the frame and caption, and the X window is the whole Windows
 #     window, frame included, placed where Windows places it.
-# Every function returns nonzero with a message on stderr when it fails; none exits the caller's shell.
+# Every function returns nonzero with a message on stderr when it fails; none exits the caller's shell, also
+# under set -e.
 # Needs wine, wine64, fonts-wine, fonts-noto-cjk, and for the X server Xvfb, xdotool, x11-utils, imagemagick.
 
 # shellcheck source=SCRIPTDIR/xsession.sh
@@ -85,18 +86,17 @@ wine_prefix_ensure() {
         [[ -f $WINEPREFIX/.corvalen && $(<"$WINEPREFIX/.corvalen") == "$WINE_PREFIX_STAMP" ]] && exit 0
         echo "wine session: making the wine prefix $WINEPREFIX" >&2
         # A prefix left half made, or made by an older version of this script, is made again from nothing.
-        wineserver -k 2>/dev/null
+        wineserver -k 2>/dev/null || true
         rm -rf "$WINEPREFIX"
         # wineboot finds no display to show its progress window on, and needs none.
         env -u DISPLAY wineboot -i >/dev/null 2>&1 || {
             wine__fail "wineboot -i failed in $WINEPREFIX"
             exit 1
         }
-        local reg
+        local reg status=0
         reg=$(mktemp "${TMPDIR:-/tmp}/wine-prefix.XXXXXX.reg") || exit 1
         wine__registry >"$reg" || exit 1
-        env -u DISPLAY wine regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1
-        local status=$?
+        env -u DISPLAY wine regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1 || status=$?
         rm -f "$reg"
         ((status == 0)) || {
             wine__fail "the registry settings could not be written into $WINEPREFIX"
@@ -104,7 +104,7 @@ wine_prefix_ensure() {
         }
         cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || exit 1
         # The registry reaches the disk when the server ends.
-        wineserver -w
+        wineserver -w || true
         echo "$WINE_PREFIX_STAMP" >"$WINEPREFIX/.corvalen"
     ) 9>"$WINEPREFIX.lock"
 }
@@ -134,8 +134,8 @@ wine_session_start() {
         WINE_SESSION_X=yes
     fi
     # A server left by an earlier run would end on its own time; this one stays until wine_session_stop.
-    wineserver -k 2>/dev/null
-    wineserver -w 2>/dev/null
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     WINE_SESSION_SERVER=yes
     wine_server_start forever || {
         wine_session_stop
@@ -145,12 +145,12 @@ wine_session_start() {
 
 wine_session_stop() {
     if [[ -n $WINE_SESSION_SERVER ]]; then
-        wineserver -k 2>/dev/null
-        wineserver -w 2>/dev/null
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
     fi
     WINE_SESSION_SERVER=
     if [[ -n $WINE_SESSION_X ]]; then
-        xsession_stop
+        xsession_stop || true
     fi
     WINE_SESSION_X=
     return 0
