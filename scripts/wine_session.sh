@@ -3,7 +3,8 @@
 # offline, with fonts that show Chinese, and wine drawing the Windows frames itself. Source it, then:
 #
 #   wine_env [PREFIX]           exports WINEARCH, WINEPREFIX, WINEDLLOVERRIDES and WINEDEBUG for the prefix
-#                               (default: build-windows/wine-prefix); wine and wineserver then use it
+#                               (default: build-windows/wine-prefix), and LC_ALL=C.UTF-8; wine and
+#                               wineserver then use it
 #   wine_prefix_ensure          makes the prefix of wine_env once; quick when it is made already. Safe to call
 #                               from several processes at once (the first makes it, the others wait)
 #   wine_server_start LINGER    starts the prefix's wine server, staying LINGER seconds after the last program
@@ -49,6 +50,9 @@ wine_env() {
     export WINEARCH=win64
     export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
     export WINEDEBUG=-all
+    # wine passes window titles, command lines and file names through the Linux locale's character set, and
+    # the X tools read titles in it: UTF-8 keeps Chinese intact whatever locale the caller has.
+    export LC_ALL=C.UTF-8
 }
 
 # The registry settings of the prefix, as a .reg file in UTF-16 (the only encoding in which regedit reads the
