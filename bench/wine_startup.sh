@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of corvalen.exe under wine beside the Win32 floor: the least a Win32 program does to show a window
 # of the same outer size (bench/floor/empty_window_win32.cpp), built the same way (mingw-w64, -O2, static,
-# stripped). In a wine session (scripts/wine_session.sh: the project's prefix, Xvfb without a window manager,
+# stripped), and the floor with one line of Chinese text (the same program with --text). In a wine session (scripts/wine_session.sh: the project's prefix, Xvfb without a window manager,
 # a wine server kept up, so every start is a warm one); N runs of each program, interleaved, after one
 # uncounted run of each.
 #   bench/wine_startup.sh [N]    N >= 10, default 10; needs scripts/build-windows first; writes
@@ -33,11 +33,19 @@ g++ -std=c++20 -O2 "$here/startup/wine_startup_launch.cpp" -o "$bench/wine_start
 work=$(mktemp -d "${TMPDIR:-/tmp}/wine_startup.XXXXXX")
 trap 'wine_session_stop; rm -rf "$work"' EXIT
 wine_session_start "$build/wine-prefix"
-programs=("$build/corvalen.exe" "$bench/empty_window_win32.exe")
-# Both windows have the same styles, so wine gives them the same frame; a client pixel that both paint white
+# The three programs by name: the calculator, the floor, and the floor with one line of Chinese text.
+names=(corvalen floor floor_text)
+declare -A command=(
+    [corvalen]="$build/corvalen.exe"
+    [floor]="$bench/empty_window_win32.exe"
+    [floor_text]="$bench/empty_window_win32.exe --text"
+)
+# The windows have the same styles, so wine gives them the same frame; a client pixel that all paint white
 # lies 8 pixels into the client area, left of the calculator's headline and above its drawing.
 run_once() {
-    "$bench/wine_startup_launch" 522 498 $((frame + 8)) $((top + 8)) wine "$1"
+    local -a program
+    read -ra program <<<"${command[$1]}"
+    "$bench/wine_startup_launch" 522 498 $((frame + 8)) $((top + 8)) wine "${program[@]}"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -65,25 +73,30 @@ results=$bench/wine_startup.txt
     echo "client area at $frame,$top in the window"
     echo "uptime before: $(uptime)"
 } | tee "$results"
-for program in "${programs[@]}"; do
-    : >"$work/${program##*/}"
-    run_once "$program" >/dev/null
+for name in "${names[@]}"; do
+    : >"$work/$name"
+    run_once "$name" >/dev/null
 done
 for ((i = 1; i <= runs; i++)); do
-    for ((k = 0; k < ${#programs[@]}; k++)); do
-        program=${programs[(i + k) % ${#programs[@]}]}
-        line=$(run_once "$program")
-        echo "run $i ${program##*/}: $line" | tee -a "$results"
-        echo "$line" >>"$work/${program##*/}"
+    # Each program goes first, second and third in turn.
+    for ((k = 0; k < ${#names[@]}; k++)); do
+        name=${names[(i + k) % ${#names[@]}]}
+        line=$(run_once "$name")
+        echo "run $i $name: $line" | tee -a "$results"
+        echo "$line" >>"$work/$name"
     done
 done
 echo "uptime after: $(uptime)" | tee -a "$results"
-app_map=$(cut -d' ' -f1 "$work/corvalen.exe" | median) app_paint=$(cut -d' ' -f2 "$work/corvalen.exe" | median)
-floor_map=$(cut -d' ' -f1 "$work/empty_window_win32.exe" | median)
-floor_paint=$(cut -d' ' -f2 "$work/empty_window_win32.exe" | median)
-awk -v am="$app_map" -v ap="$app_paint" -v fm="$floor_map" -v fp="$floor_paint" -v n="$runs" 'BEGIN {
+medians=()
+for name in "${names[@]}"; do
+    medians+=("$(cut -d' ' -f1 "$work/$name" | median)" "$(cut -d' ' -f2 "$work/$name" | median)")
+done
+awk -v n="$runs" -v m="${medians[*]}" 'BEGIN {
+    split(m, v, " ")
     printf "medians of %d runs each, warm wine server:\n", n
-    printf "  exec to window mapped  corvalen.exe %.1f ms, floor %.1f ms, ratio %.2f\n", am, fm, am / fm
-    printf "  exec to first paint    corvalen.exe %.1f ms, floor %.1f ms, ratio %.2f\n", ap, fp, ap / fp
+    printf "  exec to window mapped  corvalen.exe %.1f ms, floor %.1f ms, ratio %.2f; floor with text %.1f ms\n",
+        v[1], v[3], v[1] / v[3], v[5]
+    printf "  exec to first paint    corvalen.exe %.1f ms, floor %.1f ms, ratio %.2f; floor with text %.1f ms, ratio %.2f\n",
+        v[2], v[4], v[2] / v[4], v[6], v[2] / v[6]
 }' | tee -a "$results"
 say "results in $results"
