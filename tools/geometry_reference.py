@@ -36,10 +36,10 @@ class Head:
     """A head as a profile: the radius rho(t) of its cross-section at distance t beyond the cylinder, for
     0 <= t <= depth, the height of that cross-section's lowest point, and the inverse t(rho)."""
 
-    def __init__(self, spec, R):
-        parts = spec.split(":")
+    def __init__(self, head_text, R):
+        parts = head_text.split(":")
         self.kind = parts[0]
-        self.spec = spec
+        self.head_text = head_text
         self.R = R
         values = [mpf(float(x)) for x in parts[1:]]
         self.joints = []
@@ -65,7 +65,7 @@ class Head:
             self.depth = self.S + self.t0
             self.joints = [self.t1]
         else:
-            raise ValueError(spec)
+            raise ValueError(head_text)
 
     def rho(self, t):
         R = self.R
@@ -160,11 +160,11 @@ VESSELS = [
 FRACTIONS = [1e-6, 1e-3, 0.01, 0.05, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 0.99, 0.999, 1 - 1e-6, 1.0]
 
 
-def joint_levels(label, r, spec):
+def joint_levels(label, r, head_text):
     """Levels just below, at and just above a torispherical knuckle's joint, where the integrands change."""
-    if not spec.startswith("torispherical"):
+    if not head_text.startswith("torispherical"):
         return []
-    head = Head(spec, mpf(r))
+    head = Head(head_text, mpf(r))
     gap = float(mpf(r) - head.rho(head.t1))  # r - joint radius: the level at which the joint is reached
     return [gap * (1 - 1e-9), gap, gap * 1.01, 2 * r - gap]
 
