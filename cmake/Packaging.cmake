@@ -19,13 +19,16 @@ set(corvalen_metainfo "${corvalen_packaging_dir}/${corvalen_appstream_id}.metain
 # The newest release comes first in <releases>; it must be the version that is being packed.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${corvalen_metainfo}")
 file(READ "${corvalen_metainfo}" corvalen_metainfo_text)
-if(NOT corvalen_metainfo_text MATCHES "<release version=\"([^\"]+)\"")
-    message(FATAL_ERROR "${corvalen_metainfo} lists no release")
+if(NOT corvalen_metainfo_text MATCHES "<release version=\"([^\"]+)\" date=\"([^\"]+)\"")
+    message(FATAL_ERROR "${corvalen_metainfo} lists no release with a version and a date")
 endif()
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "The newest release in ${corvalen_metainfo} is ${CMAKE_MATCH_1}, the project "
-                        "is ${PROJECT_VERSION}: add a <release> for ${PROJECT_VERSION} at the top of "
-                        "<releases>.")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION OR NOT CMAKE_MATCH_2 STREQUAL CORVALEN_RELEASE_DATE)
+    message(FATAL_ERROR "The newest release in ${corvalen_metainfo} is ${CMAKE_MATCH_1} of ${CMAKE_MATCH_2}, "
+                        "the project is ${PROJECT_VERSION} of ${CORVALEN_RELEASE_DATE} (CHANGELOG.md): add a "
+                        "<release> for it at the top of <releases>.")
+endif()
+if(NOT corvalen_metainfo_text MATCHES "<project_license>${CORVALEN_LICENSE}</project_license>")
+    message(FATAL_ERROR "${corvalen_metainfo} does not name the licence, ${CORVALEN_LICENSE}, in <project_license>")
 endif()
 
 install(FILES "${corvalen_packaging_dir}/corvalen.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
