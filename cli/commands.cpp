@@ -22,6 +22,9 @@
 #ifndef CORVALEN_VERSION
 #define CORVALEN_VERSION "unknown"
 #endif
+#ifndef CORVALEN_COPYRIGHT
+#define CORVALEN_COPYRIGHT "Copyright (c) The Corvalen developers"
+#endif
 
 namespace cli {
 
@@ -361,7 +364,11 @@ int run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     try {
         const Request request = parseCommandLine(arguments);
         if (request.version) {
-            out << "corvalen-calc " << CORVALEN_VERSION << '\n';
+            out << "corvalen-calc " << CORVALEN_VERSION << '\n'
+                << CORVALEN_COPYRIGHT << "\n"
+                << "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.\n";
         } else if (!request.help) {
             runCommand(request, out, err, maxChartRows);
         } else if (request.command == nullptr) {

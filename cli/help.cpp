@@ -1,5 +1,7 @@
 #include "cli/help.h"
 
+#include "cli/help_text.h"
+
 #include <algorithm>
 #include <string>
 
@@ -7,49 +9,23 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view kAbout =
-    "corvalen-calc computes the volumes of a horizontal cylindrical vessel: by default with the\n"
-    "Corvalen window's formula, exactly as the window does, or for heads of any common type to 1e-12\n"
-    "of the exact volume. From the same volumes it charts the liquid volume against the level and\n"
-    "finds the level at which the liquid has a given volume.\n";
-
-constexpr std::string_view kHeads =
-    "Heads: --head TYPE sets both; --head2 TYPE with --hi2, --crown2, --knuckle2 sets the second.\n"
-    "  window         the window's formula with depth --hi (the default); its head term is exact\n"
-    "                 only for 2:1 heads (hi = r/2) and flat ends (hi = 0)\n"
-    "  ellipsoidal    half an ellipsoid of depth --hi, any depth above 0\n"
-    "  hemispherical  half a sphere of radius r\n"
-    "  spherical      a spherical cap of depth --hi, above 0 and at most r\n"
-    "  conical        a cone of height --hi\n"
-    "  guppy          an oblique cone of length --hi with its apex at the top of the shell\n"
-    "  torispherical  a crown of radius --crown F times D = 2r and a knuckle of radius --knuckle K\n"
-    "                 times D, F 0.5 or more, K above 0 and at most 0.5\n"
-    "  flat           a flat end\n"
-    "  asme-fd        torispherical, F = 1, K = 0.06 (ASME flanged and dished)\n"
-    "  din-28011      torispherical, F = 1, K = 0.1 (DIN 28011, Kloepper)\n"
-    "  din-28013      torispherical, F = 0.8, K = 0.154 (DIN 28013, Korbbogen)\n"
-    "  gb-eha         GB/T 25198 EHA: ellipsoidal of depth D/4, the 2:1 head\n"
-    "  gb-hha         GB/T 25198 HHA: hemispherical\n";
-
-constexpr std::string_view kConventions =
-    "Lengths are in m, volumes in m3. A value follows its option as the next argument or after \"=\"\n"
-    "(--r=1.5). Numbers are written as in the window: \".\" is the decimal point, there is no digit\n"
-    "grouping, and \"e\" or \"d\" starts an exponent (1.5, .5, 5., 1.5e2, 1.5d2; full-width digits, in\n"
-    "UTF-8 or GB2312, count as digits). Unlike the window, the value must be one whole number: \"1.5m\",\n"
-    "\"1e\" or an empty value is refused.\n";
-
-constexpr std::string_view kExitStatus =
-    "Exit status: 0 on success; 2 when the command line is wrong, with a one-line message that names\n"
-    "the option; 1 when the output cannot be written, silently when its reader has closed the pipe\n"
-    "(corvalen-calc chart ... | head -1).\n";
+using namespace help_text;
 
 std::string optionLabel(const OptionDescription& option) {
     return "--" + std::string(option.name) + " " + std::string(option.placeholder);
 }
 
-// The head options that only some head types take are summed up at the end of the usage line.
-bool isDetailOfTheHeads(std::string_view name) {
-    return name == "crown" || name == "knuckle" || name.ends_with('2');
+// Writes `text` and a line end, with every line of it after the first indented by `indent` spaces; a
+// line end at the end of `text` ends the last line.
+void writeIndented(std::ostream& out, std::string_view text, std::size_t indent) {
+    if (text.ends_with('\n')) {
+        text.remove_suffix(1);
+    }
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+        out << text.substr(0, end + 1) << std::string(indent, ' ');
+        text.remove_prefix(end + 1);
+    }
+    out << text << '\n';
 }
 
 void writeUsage(std::ostream& out, const CommandDescription& command) {
@@ -64,6 +40,10 @@ void writeUsage(std::ostream& out, const CommandDescription& command) {
 
 } // namespace
 
+bool isDetailOfTheHeads(std::string_view name) {
+    return name == "crown" || name == "knuckle" || name.ends_with('2');
+}
+
 void writeGeneralHelp(std::ostream& out) {
     out << kAbout << "\nUsage: corvalen-calc COMMAND --OPTION VALUE ...\n"
         << "       corvalen-calc [COMMAND] --help      (or -h, or help [COMMAND])\n"
@@ -77,7 +57,16 @@ void writeGeneralHelp(std::ostream& out) {
             << command.summary << "\n  " << std::string(nameWidth + 2, ' ') << "e.g. corvalen-calc "
             << command.example << '\n';
     }
-    out << '\n' << kHeads << '\n' << kConventions << '\n' << kExitStatus;
+    out << '\n' << kHeadsHeading << kHeadsIntro;
+    std::size_t typeWidth = 0;
+    for (const HeadType& type : kHeadTypes) {
+        typeWidth = std::max(typeWidth, type.name.size());
+    }
+    for (const HeadType& type : kHeadTypes) {
+        out << "  " << type.name << std::string(typeWidth - type.name.size() + 2, ' ');
+        writeIndented(out, type.description, typeWidth + 4);
+    }
+    out << '\n' << kConventions << '\n' << kExitStatusHeading << kExitStatus;
 }
 
 void writeCommandHelp(std::ostream& out, const CommandDescription& command, std::string_view exampleOutput) {
@@ -93,14 +82,9 @@ void writeCommandHelp(std::ostream& out, const CommandDescription& command, std:
     }
     out << "  --help" << std::string(labelWidth - 6 + 2, ' ') << "show this help\n";
 
-    out << "\nExample:\n  $ corvalen-calc " << command.example << '\n';
-    std::string_view rest = exampleOutput;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        out << "  " << rest.substr(0, end) << '\n';
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    out << "\nSee 'corvalen-calc --help' for the head types, how numbers are written and the exit status.\n";
+    out << "\nExample:\n  $ corvalen-calc " << command.example << "\n  ";
+    writeIndented(out, exampleOutput, 2);
+    out << '\n' << kSeeGeneralHelp;
 }
 
 } // namespace cli

@@ -16,4 +16,8 @@ void writeGeneralHelp(std::ostream& out);
 // output of that very example, indented.
 void writeCommandHelp(std::ostream& out, const CommandDescription& command, std::string_view exampleOutput);
 
+// Whether the option `name` is one of the head options that only some head types take, which the usage
+// line sums up at its end instead of listing them with the others.
+bool isDetailOfTheHeads(std::string_view name);
+
 } // namespace cli

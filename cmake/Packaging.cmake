@@ -1,7 +1,8 @@
 # Desktop integration and the Debian package. Included at the end of the top-level CMakeLists.txt, after every
 # target's own install rule (the program's in ui/, the command-line calculator's in cli/).
 #
-# `cmake --install` puts the desktop entry, the AppStream metadata and the icons beside the binaries, and
+# `cmake --install` puts the desktop entry, the AppStream metadata, the icons, the copyright file, the
+# changelogs and the manual pages beside the binaries, and
 # `cpack -G DEB` packs exactly what `cmake --install` installs: the install rules are the one list of what the
 # package holds. scripts/package-checks.sh checks the result.
 
@@ -89,5 +90,10 @@ depth of one head, in metres, and shows the total volume of the vessel and the
 volume of the liquid at that level, in cubic metres.
 
 The window's texts are in Chinese (Simplified).")
+# The licence, for the generators that show one; the Debian package states it in its copyright file.
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+
+# The copyright file, the changelogs and the manual pages.
+add_subdirectory(packaging/debian)
 
 include(CPack)

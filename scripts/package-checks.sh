@@ -5,10 +5,12 @@
 #
 # 1. The desktop entry and the AppStream metadata validate.
 # 2. cpack -G DEB builds the package in BUILD_DIR. lintian checks it against Debian's policy (file owners and
-#    permissions, stripped binaries, the control fields' form, the description, ...) and fails on any error or
-#    warning but the few listed below; then the checks that lintian cannot make: the package holds exactly the
-#    program's files, the icons have their exact sizes, the control fields have this project's values and
-#    the dependencies include the libraries and the font.
+#    permissions, stripped and hardened binaries, the control fields' form, the description, the copyright
+#    file, the changelogs, the manual pages, ...) and fails on any error or warning, and on the few
+#    informational tags listed below; then the checks that lintian cannot make: the package holds exactly
+#    the program's files, the icons have their exact sizes, the manual pages render without a warning and
+#    state the version, the control fields have this project's values and the dependencies include the
+#    libraries and the font.
 # 3. apt-get installs it; the installed /usr/bin/corvalen runs on the offscreen platform, and under Xvfb it
 #    shows its window, which Alt+F4 closes with exit code 0.
 # 4. apt-get removes and purges it, and nothing of it is left.
@@ -24,6 +26,7 @@ PACKAGING_PACKAGES=(
     appstream          # appstreamcli
     dpkg-dev           # dpkg-shlibdeps, which cpack runs to compute the package's library dependencies
     lintian            # Debian's package checker
+    man-db             # man, which shows the manual pages and finds their mistakes
     file               # cpack finds the ELF files for dpkg-shlibdeps with it; the checks read PNG sizes too
     xvfb openbox xdotool x11-utils imagemagick # the X session of scripts/xsession.sh, scripts/window_driver.sh
 )
@@ -35,20 +38,12 @@ ICON_SIZES=(16 32 48 64 128 256)
 # program's binary, and the font that only Packaging.cmake names.
 REQUIRED_DEPENDS=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo fonts-noto-cjk)
 
-# The lintian tags that the package still has, and which do not fail the check until the files they ask
-# for are added. Any other error or warning fails it.
-LINTIAN_EXPECTED_TAGS=(
-    # usr/share/doc/corvalen/changelog.Debian.gz: the package has no changelog yet.
-    no-changelog
-    # usr/share/doc/corvalen/copyright: the package states no licence yet.
-    no-copyright-file
-    # usr/share/man/man1/corvalen.1.gz and corvalen-calc.1.gz: there are no manual pages yet.
-    no-manual-page
-)
 # Tags of lintian's lower severities that fail the check all the same, because the package meets them and
 # must go on meeting them.
 LINTIAN_FAILING_INFO_TAGS=(
-    synopsis-is-a-sentence # the description's synopsis is a phrase, not a sentence ending in a full stop
+    synopsis-is-a-sentence         # the description's synopsis is a phrase, not a sentence ending in a full stop
+    hardening-no-bindnow           # every relocation is resolved at start-up and then made read-only
+    hardening-no-fortify-functions # the C library's checked string and memory functions are used
 )
 
 CHECKS=0
@@ -101,7 +96,7 @@ setup() {
     [[ $(cache_value CMAKE_GENERATOR) == Ninja ]] || fail "$BUILD_DIR is not configured with -G Ninja"
     ensure_packages "${CORVALEN_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
     local tool
-    for tool in cmake cpack dpkg-deb dpkg-query dpkg-shlibdeps lintian desktop-file-validate appstreamcli \
+    for tool in cmake cpack dpkg-deb dpkg-query dpkg-shlibdeps lintian man desktop-file-validate appstreamcli \
         file apt-get timeout xdotool xprop ldd cmp; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
@@ -151,22 +146,21 @@ build_package() {
 }
 
 check_lintian() {
-    local status=0 suppressed tag
-    suppressed=$(IFS=,; echo "${LINTIAN_EXPECTED_TAGS[*]}")
+    local status=0 tag
     # --display-info shows the informational tags too; they fail nothing, except those listed.
-    lintian --fail-on error,warning --display-info --suppress-tags "$suppressed" "$DEB" \
-        >"$WORK_DIR/lintian.log" 2>&1 || status=$?
-    # Its own remark on running as root is no finding about the package.
-    grep -v '^running with root privileges is not recommended!$' "$WORK_DIR/lintian.log" | sed 's/^/    /'
+    lintian --fail-on error,warning --display-info "$DEB" >"$WORK_DIR/lintian.log" 2>&1 || status=$?
+    # Its own remark on running as root is no finding about the package; a clean package leaves no other line.
+    { grep -v '^running with root privileges is not recommended!$' "$WORK_DIR/lintian.log" || true; } |
+        sed 's/^/    /'
     case $status in
     0) ;;
-    2) fail "lintian reports the errors or warnings above (tolerated are only: $suppressed)" ;;
+    2) fail "lintian reports the errors or warnings above" ;;
     *) fail "lintian did not run through (exit status $status)" ;;
     esac
     for tag in "${LINTIAN_FAILING_INFO_TAGS[@]}"; do
         ! grep -q "^[A-Z]: corvalen[^:]*: $tag\b" "$WORK_DIR/lintian.log" || fail "lintian reports $tag"
     done
-    pass "lintian reports no error or warning but $suppressed, and none of ${LINTIAN_FAILING_INFO_TAGS[*]}"
+    pass "lintian reports no error or warning, and none of ${LINTIAN_FAILING_INFO_TAGS[*]}"
 }
 
 # The files that the package must hold, no more and no fewer.
@@ -182,6 +176,12 @@ expected_files() {
     for size in "${ICON_SIZES[@]}"; do
         echo "./usr/share/icons/hicolor/${size}x${size}/apps/corvalen.png"
     done
+    echo ./usr/share/doc/corvalen/copyright
+    echo ./usr/share/doc/corvalen/changelog.Debian.gz
+    echo ./usr/share/doc/corvalen/changelog.gz
+    echo ./usr/share/man/man1/corvalen.1.gz
+    echo ./usr/share/man/man1/corvalen-calc.1.gz
+    echo ./usr/share/lintian/overrides/corvalen
 }
 
 check_contents() {
@@ -210,6 +210,34 @@ check_contents() {
             fail "the ${size}x${size} icon is \"$description\""
     done
     pass "each icon is a PNG of exactly the size its directory names"
+}
+
+# What lintian checks of the documents only in form: the manual pages render without a warning and state
+# the package's version, and the Debian changelog's newest entry is this version.
+check_documents() {
+    local tree=$WORK_DIR/tree upstream page rendered version
+    upstream=$(cache_value CMAKE_PROJECT_VERSION)
+    for page in corvalen corvalen-calc; do
+        rendered=$WORK_DIR/$page.txt
+        MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$tree/usr/share/man/man1/$page.1.gz" \
+            >"$rendered" 2>"$WORK_DIR/$page.warnings" || fail "man -l cannot show the manual page of $page"
+        [[ ! -s $WORK_DIR/$page.warnings ]] || {
+            cat "$WORK_DIR/$page.warnings" >&2
+            fail "man finds the mistakes above in the manual page of $page"
+        }
+        grep -q "^Corvalen $upstream " "$rendered" || fail "the manual page of $page does not say Corvalen $upstream"
+    done
+    grep -q -- '--knuckle2 K' "$WORK_DIR/corvalen-calc.txt" ||
+        fail "the manual page of corvalen-calc does not describe its options"
+    grep -q '^ *255 ' "$WORK_DIR/corvalen.txt" || fail "the manual page of corvalen does not give the exit status 255"
+    pass "man -l shows both manual pages without a warning, each for Corvalen $upstream"
+
+    version=$(zcat "$tree/usr/share/doc/corvalen/changelog.Debian.gz" | head -1)
+    [[ $version == "corvalen ($upstream-1) "* ]] ||
+        fail "the Debian changelog's newest entry is \"$version\", not $upstream-1"
+    grep -q "^Copyright: .*The Corvalen developers" "$tree/usr/share/doc/corvalen/copyright" ||
+        fail "the copyright file does not name the Corvalen developers"
+    pass "the Debian changelog begins with $upstream-1; the copyright file names the Corvalen developers"
 }
 
 # The value of one control field of the package.
@@ -272,6 +300,10 @@ install_package() {
         fail "the package does not own /usr/bin/corvalen"
     pass "every packed file is installed, the programs executable, and the desktop entry's Exec=corvalen" \
         "finds /usr/bin/corvalen"
+    [[ $(man -w corvalen) == /usr/share/man/man1/corvalen.1.gz &&
+        $(man -w corvalen-calc) == /usr/share/man/man1/corvalen-calc.1.gz ]] ||
+        fail "man does not find the installed manual pages of corvalen and corvalen-calc"
+    pass "man corvalen and man corvalen-calc find the installed pages"
 
     local output
     local entry=/usr/share/applications/corvalen.desktop
@@ -373,6 +405,7 @@ check_sources
 build_package
 check_lintian
 check_contents
+check_documents
 check_control
 install_package
 check_offscreen_start

@@ -38,7 +38,12 @@ struct Outcome {
     bool firstLineOnly = false;
 };
 
-const std::string kVersion = "corvalen-calc " CORVALEN_VERSION "\n";
+// The version, the copyright and the licence, as help2man reads them for the manual page.
+const std::string kVersion = "corvalen-calc " CORVALEN_VERSION "\n"
+                             "Copyright (c) 2026 The Corvalen developers\n"
+                             "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n";
 
 const Outcome kOutcomes[] = {
     // Full-width digits as a UTF-8 terminal sends them (U+FF11 and so on) read as the window reads the

@@ -1,0 +1,71 @@
+# corvalen_debian_changelog(<variable> <CHANGELOG.md> <revision> <maintainer>)
+#
+# Sets <variable> to the Debian changelog of the package: one entry for each release in the project's
+# CHANGELOG.md, newest first, version <release>-<revision>, its items as the entry's lines, signed by
+# <maintainer> on the release's date. CHANGELOG.md's releases are sections "## <version> (<YYYY-MM-DD>)"
+# holding items "- text" whose further lines are indented by two spaces; anything else in a section, or a
+# line that would be longer than 80 columns in the changelog, stops CMake.
+
+# The day of the week (0 = Sunday) of a date in the Gregorian calendar, by Sakamoto's method.
+function(_corvalen_day_of_week variable year month day)
+    set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+    math(EXPR index "${month} - 1")
+    list(GET offsets ${index} offset)
+    if(month LESS 3)
+        math(EXPR year "${year} - 1")
+    endif()
+    math(EXPR weekday "(${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${offset} + ${day}) % 7")
+    set(${variable} ${weekday} PARENT_SCOPE)
+endfunction()
+
+# "2026-12-13" -> "Sun, 13 Dec 2026 00:00:00 +0000", the date form of a changelog's signature line.
+function(_corvalen_changelog_date variable date)
+    string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" matched "${date}")
+    if(NOT matched)
+        message(FATAL_ERROR "\"${date}\" is not a date YYYY-MM-DD")
+    endif()
+    set(year ${CMAKE_MATCH_1})
+    math(EXPR month "1${CMAKE_MATCH_2} - 100")
+    math(EXPR day "1${CMAKE_MATCH_3} - 100")
+    _corvalen_day_of_week(weekday ${year} ${month} ${day})
+    set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(GET weekdays ${weekday} weekday_name)
+    math(EXPR index "${month} - 1")
+    list(GET months ${index} month_name)
+    set(${variable} "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+function(corvalen_debian_changelog variable changelog revision maintainer)
+    file(STRINGS "${changelog}" lines)
+    set(text "")
+    set(signature "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^## ([^ ]+) \\(([^)]+)\\)$")
+            string(APPEND text "${signature}corvalen (${CMAKE_MATCH_1}-${revision}) unstable; urgency=medium\n\n")
+            _corvalen_changelog_date(date "${CMAKE_MATCH_2}")
+            set(signature "\n -- ${maintainer}  ${date}\n\n")
+            continue()
+        elseif(signature STREQUAL "" OR line STREQUAL "")
+            # The heading and the text before the first release; the blank lines between items.
+            continue()
+        elseif(line MATCHES "^- (.*)$")
+            set(line "  * ${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^  ([^ ].*)$")
+            set(line "    ${CMAKE_MATCH_1}")
+        else()
+            message(FATAL_ERROR "${changelog}: \"${line}\" is neither an item \"- ...\" nor its continuation")
+        endif()
+        string(LENGTH "${line}" length)
+        if(length GREATER 80)
+            message(FATAL_ERROR "${changelog}: \"${line}\" is longer than the 80 columns of a changelog line")
+        endif()
+        string(APPEND text "${line}\n")
+    endforeach()
+    if(signature STREQUAL "")
+        message(FATAL_ERROR "${changelog} has no release \"## <version> (<YYYY-MM-DD>)\"")
+    endif()
+    # The last entry's signature, without the blank line that would separate it from a further entry.
+    string(REGEX REPLACE "\n\n$" "\n" signature "${signature}")
+    set(${variable} "${text}${signature}" PARENT_SCOPE)
+endfunction()
