@@ -13,11 +13,13 @@ CORVALEN_PACKAGES=(
     qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev fonts-noto-cjk
 )
 # To build and run the tests and benchmarks as well: GoogleTest, Google Benchmark, a real X server with a
-# window manager for the end-to-end test and the screenshot, and the tools that drive it.
+# window manager for the end-to-end test and the screenshot, and the tools that drive it; man, which
+# shows the manual pages in their test.
 # shellcheck disable=SC2034 # read by the scripts that source this file
 CORVALEN_TEST_PACKAGES=(
     googletest libgtest-dev libbenchmark-dev libxtst-dev
     xvfb openbox xdotool xclip x11-utils imagemagick
+    man-db
 )
 
 # To cross-build the Windows programs (scripts/build-windows): mingw-w64, GoogleTest's sources for the
