@@ -70,6 +70,8 @@ foreach(name IN LISTS refused_names)
                "corvalen_debian_changelog(text ${WORK_DIR}/${name}.md 1 \"M <m@example.org>\")\n")
     execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK_DIR}/${name}.cmake RESULT_VARIABLE status
                     ERROR_VARIABLE error)
+    # CMake breaks its messages' lines wherever they grow long.
+    string(REGEX REPLACE "[ \n]+" " " error "${error}")
     if(status EQUAL 0 OR NOT error MATCHES "${message_${name}}")
         fail("CHANGELOG.md with ${name}: status ${status}, message: ${error}")
     endif()
