@@ -1,10 +1,14 @@
-; The Windows installer of Corvalen: corvalen.exe and corvalen-calc.exe in a folder of their own, a Start
-; menu entry, and an uninstaller registered in Apps & features (Programs and Features). Built with NSIS by
-; packaging/windows/CMakeLists.txt, which defines:
-;   VERSION      the project's version, e.g. 0.1.0
-;   PROGRAM_DIR  the folder that holds corvalen.exe and corvalen-calc.exe
-;   ICON         the program icon (resources/corvalen.ico)
-;   OUTFILE      the installer to write, corvalen-VERSION-setup.exe
+; The Windows installer of Corvalen: it shows the licence, then puts corvalen.exe, corvalen-calc.exe and the
+; licence in a folder of their own, adds a Start menu entry, and registers an uninstaller in Apps & features
+; (Programs and Features). Built with NSIS by packaging/windows/CMakeLists.txt, which defines:
+;   VERSION       the project's version, e.g. 0.1.0
+;   COPYRIGHT     the project's copyright line, "Copyright (c) YEAR HOLDERS"
+;   PROGRAM_DIR   the folder that holds corvalen.exe and corvalen-calc.exe
+;   LICENSE_NAME  the licence's name, MIT
+;   LICENSE_FILE  the licence, LICENSE.txt (LICENSE with Windows line ends)
+;   LICENSE_PAGE  the licence as its page shows it: the same text, each paragraph on one line
+;   ICON          the program icon (resources/corvalen.ico)
+;   OUTFILE       the installer to write, corvalen-VERSION-setup.exe
 ;
 ; For everyone (C:\Program Files\Corvalen, the entry in the common Start menu, the registry under HKLM) when
 ; run by an administrator, who may also choose just himself; for the current user only otherwise
@@ -45,6 +49,14 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+; The MIT licence grants its rights to everyone without asking to be accepted, so its page has Next instead
+; of "I Agree" and says so below the text.
+!define MUI_PAGE_HEADER_TEXT "$(LICENSE_TITLE)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(LICENSE_SUBTITLE)"
+!define MUI_LICENSEPAGE_TEXT_TOP "$(LICENSE_TOP)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LICENSE_BOTTOM)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE_PAGE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -58,12 +70,22 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "English"
 
+; The licence page's texts. NSIS's own call it an agreement to be accepted.
+LangString LICENSE_TITLE ${LANG_SIMPCHINESE} "许可证"
+LangString LICENSE_TITLE ${LANG_ENGLISH} "Licence"
+LangString LICENSE_SUBTITLE ${LANG_SIMPCHINESE} "在安装 $(^NameDA) 之前，请阅读它的许可证。"
+LangString LICENSE_SUBTITLE ${LANG_ENGLISH} "Please read the licence of $(^NameDA) before installing it."
+LangString LICENSE_TOP ${LANG_SIMPCHINESE} "要阅读许可证的其余部分，请按 [PgDn] 键向下翻页。"
+LangString LICENSE_TOP ${LANG_ENGLISH} "Press Page Down to see the rest of the licence."
+LangString LICENSE_BOTTOM ${LANG_SIMPCHINESE} "$(^NameDA) 是依照 ${LICENSE_NAME} 许可证发布的自由软件，安装和使用它无需同意任何条款。$_CLICK"
+LangString LICENSE_BOTTOM ${LANG_ENGLISH} "$(^NameDA) is free software under the ${LICENSE_NAME} licence: installing and using it needs no agreement. $_CLICK"
+
 ; The installer's own version information.
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PRODUCT}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
@@ -80,6 +102,7 @@ Section "Corvalen"
   SetOutPath "$INSTDIR"
   File "${PROGRAM_DIR}/corvalen.exe"
   File "${PROGRAM_DIR}/corvalen-calc.exe"
+  File "${LICENSE_FILE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; SHCTX and $SMPROGRAMS are the machine's or the user's, as MultiUser chose.
@@ -106,6 +129,7 @@ SectionEnd
 Section "Uninstall"
   Delete "$INSTDIR\corvalen.exe"
   Delete "$INSTDIR\corvalen-calc.exe"
+  Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under wine, silently, for everyone (/AllUsers) and then for the current user only
-# (/CurrentUser): it installs both programs where Windows keeps them, a Start menu entry and an uninstaller
-# registered in Apps & features; the installed corvalen-calc.exe computes the worked example; the
-# registered uninstaller (/S) removes all of it again.
+# (/CurrentUser): it installs both programs and the licence where Windows keeps them, a Start menu entry and
+# an uninstaller registered in Apps & features; the installed corvalen-calc.exe computes the worked example;
+# the registered uninstaller (/S) removes all of it again, leaving no file and no registry key behind.
 #   installer_test.sh INSTALLER VERSION WINE_PREFIX
 set -uo pipefail
 installer=$1
@@ -54,10 +54,11 @@ for mode in AllUsers CurrentUser; do
         start_menu=$(unix_path "$(wine cmd /c echo '%APPDATA%' | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")
     fi
     uninstall_key="$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Corvalen"
+    settings_key="$hive\\Software\\Corvalen"
     echo "--- /$mode"
     # What an earlier, interrupted run may have left.
     wine reg delete "$uninstall_key" /f >/dev/null 2>&1
-    wine reg delete "$hive\\Software\\Corvalen" /f >/dev/null 2>&1
+    wine reg delete "$settings_key" /f >/dev/null 2>&1
 
     status=0
     wine "$installer" /S "/$mode" || status=$?
@@ -69,7 +70,7 @@ for mode in AllUsers CurrentUser; do
         [[ $location == *'\AppData\Local\Programs\Corvalen' ]] || fail "the folder is '$location'"
     fi
     folder=$(unix_path "$location")
-    for file in corvalen.exe corvalen-calc.exe uninstall.exe; do
+    for file in corvalen.exe corvalen-calc.exe LICENSE.txt uninstall.exe; do
         [[ -n $folder && -f $folder/$file ]] || fail "$file is not in $location"
     done
     [[ -f $start_menu/Corvalen.lnk ]] || fail "no Start menu entry in $start_menu"
@@ -89,8 +90,10 @@ for mode in AllUsers CurrentUser; do
     status=0
     wine "$location\\uninstall.exe" "/$mode" /S || status=$?
     check "the uninstaller's exit code" 0 "$status"
-    eventually gone "$folder" || fail "$location is still there after uninstalling"
+    eventually gone "$folder" ||
+        fail "$location is still there after uninstalling, holding $(find "$folder" -mindepth 1 -printf '%P ')"
     eventually key_gone "$uninstall_key" || fail "$uninstall_key is still there after uninstalling"
+    eventually key_gone "$settings_key" || fail "$settings_key is still there after uninstalling"
     eventually gone "$start_menu/Corvalen.lnk" || fail "the Start menu entry is still there after uninstalling"
 done
 
