@@ -342,7 +342,8 @@ void runCommand(const Request& request, std::ostream& out, std::ostream& err, st
     }
 }
 
-// The help shows what its example really prints, so that it cannot go stale.
+} // namespace
+
 std::string exampleOutput(const CommandDescription& command) {
     std::vector<std::string_view> arguments;
     std::string_view rest = command.example;
@@ -356,8 +357,6 @@ std::string exampleOutput(const CommandDescription& command) {
     runCommand(parseCommandLine(arguments), out, notes, kMaxChartRows);
     return out.str();
 }
-
-} // namespace
 
 int run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
         std::int64_t maxChartRows) {

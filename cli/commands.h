@@ -2,10 +2,12 @@
 #pragma once
 
 #include "cli/chart.h"
+#include "cli/command_line.h"
 
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace cli {
@@ -23,5 +25,8 @@ inline constexpr int kExitUsage = 2;
 //   {"volume", "--r", "0", ...} -> err "corvalen-calc volume: --r must be greater than 0 (got '0')\n", 2
 int run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
         std::int64_t maxChartRows = kMaxChartRows);
+
+// What the example of `command` prints: the help and the manual page show it, so that it cannot go stale.
+std::string exampleOutput(const CommandDescription& command);
 
 } // namespace cli

@@ -6,26 +6,13 @@
 #include "cli/help_text.h"
 
 #include <cctype>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace cli {
 
 namespace {
 
 using namespace help_text;
-
-// The arguments of a command's example, as a shell would split them.
-std::vector<std::string_view> exampleArguments(std::string_view example) {
-    std::vector<std::string_view> arguments;
-    while (!example.empty()) {
-        const std::size_t end = example.find(' ');
-        arguments.push_back(example.substr(0, end));
-        example = end == std::string_view::npos ? std::string_view() : example.substr(end + 1);
-    }
-    return arguments;
-}
 
 // An option as the usage shows it: the name in bold, the value's placeholder in italics, on one line.
 std::string optionUsage(const OptionDescription& option) {
@@ -61,13 +48,8 @@ void writeCommand(std::ostream& out, const CommandDescription& command) {
     }
     out << ".TP\n.B \\-\\-help\nshow this help\n";
 
-    // The example with what it really prints, as the help shows it.
-    const std::vector<std::string_view> arguments = exampleArguments(command.example);
-    std::ostringstream printed;
-    std::ostringstream notes;
-    run(arguments, printed, notes);
     out << ".PP\nExample:\n.PP\n.RS 4\n.nf\n$ corvalen\\-calc " << roffText(command.example) << '\n'
-        << roffText(printed.str()) << ".fi\n.RE\n";
+        << roffText(exampleOutput(command)) << ".fi\n.RE\n";
 }
 
 void writeHeadTypes(std::ostream& out) {
