@@ -7,6 +7,8 @@
 #include "ui/qt/theme/system_colours.h"
 #include "ui/qt/theme/theme_painting.h"
 
+#include "ui/core/rules/theme_switch.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +32,8 @@
 namespace ui::qt {
 namespace {
 
-int storedScheme = 0;
+// The scheme last applied, which the themed controls paint with.
+ThemeSwitch themeSwitch;
 
 std::optional<ThemedKind> themedKind(const QWidget& widget) {
     if (qobject_cast<const QLineEdit*>(&widget) != nullptr)
@@ -266,7 +269,7 @@ private:
         record.background = colours.brush.color();
         record.textColour = colours.text;
 
-        const std::optional<SchemeColours> scheme = schemeColours(storedScheme);
+        const std::optional<SchemeColours> scheme = schemeColours(themeSwitch.scheme());
         switch (record.kind) {
         case ThemedKind::EditBox: {
             const QPointer<QWidget> guarded = control;
@@ -361,16 +364,11 @@ int applyTheme(int scheme) {
         qWarning("applyTheme: only the GUI thread of a QApplication can switch the theme");
         return 0;
     }
-    storedScheme = scheme;
-    const bool wasOn = switchOff();
-    if (!schemeColours(scheme))
-        return wasOn ? 1 : 0;
-    switchOn();
-    return 1;
+    return themeSwitch.apply(scheme, switchOff, switchOn);
 }
 
 int themeScheme() {
-    return storedScheme;
+    return themeSwitch.scheme();
 }
 
 const ThemedControl* findThemedControl(const QObject* control) {

@@ -6,6 +6,7 @@
 
 #include "ui/core/rules/theme_colours.h"
 #include "ui/core/rules/theme_geometry.h"
+#include "ui/core/rules/theme_switch.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +16,8 @@
 namespace ui::win32 {
 namespace {
 
-int storedScheme = 0;
+// The scheme last applied, which the themed controls paint with.
+ThemeSwitch themeSwitch;
 bool themeOn = false;
 HHOOK creationHook = nullptr;
 
@@ -145,7 +147,7 @@ void drawRing(HDC dc, Size size, int inset, Rgb colour) {
 }
 
 void paintEditBox(const ThemedControl& record) {
-    const std::optional<SchemeColours> scheme = schemeColours(storedScheme);
+    const std::optional<SchemeColours> scheme = schemeColours(themeSwitch.scheme());
     if (!scheme || !hasFramedBorder(record.control))
         return;
     const EditBoxRings rings =
@@ -267,7 +269,7 @@ void paintGroupBoxFrame(ThemedControl& record, HDC dc, Size size, const SchemeCo
 }
 
 void paintGroupBox(HWND box) {
-    const std::optional<SchemeColours> scheme = schemeColours(storedScheme);
+    const std::optional<SchemeColours> scheme = schemeColours(themeSwitch.scheme());
     if (!scheme)
         return;
     paintOffScreen(box, [&](HDC dc, Size size) {
@@ -410,16 +412,11 @@ void switchOn() {
 } // namespace
 
 int applyTheme(int scheme) {
-    storedScheme = scheme;
-    const bool wasOn = switchOff();
-    if (!schemeColours(scheme))
-        return wasOn ? 1 : 0;
-    switchOn();
-    return 1;
+    return themeSwitch.apply(scheme, switchOff, switchOn);
 }
 
 int themeScheme() {
-    return storedScheme;
+    return themeSwitch.scheme();
 }
 
 const ThemedControl* findThemedControl(HWND control) {
