@@ -4,6 +4,7 @@
 #include "ui/qt/window/main_window.h"
 
 #include "ui/core/rules/key_actions.h"
+#include "ui/core/rules/key_dispatch.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -99,84 +100,44 @@ private:
         return offer.isAccepted();
     }
 
-    EnterOutcome enter(QWidget* focused) const {
-        return enterOutcome(isDefaultButton(focused), settings_.enterMovesFocus,
-                            firstDefaultButton() != nullptr);
-    }
+    // What the dispatch of ui/core/rules/key_dispatch.h acts through.
+    class Keys {
+    public:
+        using Control = QWidget*;
+
+        explicit Keys(const KeyPreview& preview) : preview_(preview) {}
+
+        std::size_t controlCount() const { return preview_.controls_.size(); }
+        QWidget* control(std::size_t index) const { return preview_.controls_[index].widget; }
+        std::optional<char32_t> mnemonic(std::size_t index) const {
+            return preview_.controls_[index].mnemonic;
+        }
+        bool isButton(std::size_t index) const {
+            return qobject_cast<QAbstractButton*>(preview_.controls_[index].widget.data()) != nullptr;
+        }
+        static bool isDefaultButton(QWidget* control) {
+            const auto* button = qobject_cast<QPushButton*>(control);
+            return button != nullptr && button->isDefault();
+        }
+        bool usable(QWidget* control) const {
+            return control->isVisibleTo(&preview_.window_) && control->isEnabled();
+        }
+        QWidget* next(QWidget* control) const { return preview_.order_.next(control); }
+        QWidget* previous(QWidget* control) const { return preview_.order_.previous(control); }
+        static void focus(QWidget* control) { giveKeyboardFocus(*control); }
+        static void click(QWidget* button) { qobject_cast<QAbstractButton*>(button)->click(); }
+        void close() const { preview_.window_.close(); }
+
+    private:
+        const KeyPreview& preview_;
+    };
+
+    EnterOutcome enter(QWidget* focused) const { return enterOutcomeIn(Keys(*this), focused, settings_); }
 
     void perform(KeyAction action, int key, QWidget* focused) {
-        switch (action) {
-        case KeyAction::Next:
-            moveFocus(order_.next(focused));
-            break;
-        case KeyAction::Previous:
-            moveFocus(order_.previous(focused));
-            break;
-        case KeyAction::Enter:
-            pressEnter(focused);
-            break;
-        case KeyAction::Close:
-            window_.close();
-            break;
-        case KeyAction::Help: // the program has no help
-        case KeyAction::None:
-            break;
-        case KeyAction::Mnemonic:
-            pressMnemonic(key);
-            break;
-        }
-    }
-
-    static void moveFocus(QWidget* to) {
-        if (to != nullptr)
-            giveKeyboardFocus(*to);
-    }
-
-    bool usable(const QWidget& widget) const { return widget.isVisibleTo(&window_) && widget.isEnabled(); }
-
-    static bool isDefaultButton(QWidget* widget) {
-        const auto* button = qobject_cast<QPushButton*>(widget);
-        return button != nullptr && button->isDefault();
-    }
-
-    QPushButton* firstDefaultButton() const {
-        for (const Control& control : controls_) {
-            auto* button = qobject_cast<QPushButton*>(control.widget.data());
-            if (button != nullptr && button->isDefault() && usable(*button))
-                return button;
-        }
-        return nullptr;
-    }
-
-    void pressEnter(QWidget* focused) {
-        switch (enter(focused)) {
-        case EnterOutcome::ClickFocused:
-            qobject_cast<QPushButton*>(focused)->click();
-            break;
-        case EnterOutcome::MoveFocus:
-            moveFocus(order_.next(focused));
-            break;
-        case EnterOutcome::ClickFirstDefault:
-            firstDefaultButton()->click();
-            break;
-        case EnterOutcome::PassOn:
-            break;
-        }
-    }
-
-    void pressMnemonic(int key) {
+        Keys keys(*this);
         // Qt's key codes of letters and digits are their ASCII upper-case characters.
-        const auto wanted = static_cast<char32_t>(key);
-        for (const Control& control : controls_) {
-            if (!control.widget || !usable(*control.widget) || control.mnemonic != wanted)
-                continue;
-            // A label or a frame only names the control that follows it.
-            if (auto* button = qobject_cast<QAbstractButton*>(control.widget.data()))
-                button->click();
-            else
-                moveFocus(order_.next(control.widget));
-            return;
-        }
+        performKeyAction(keys, action, static_cast<char32_t>(key), focused, settings_);
     }
 
     MainWindow& window_;

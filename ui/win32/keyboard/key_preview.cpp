@@ -2,6 +2,8 @@
 
 #include "ui/win32/window/main_window.h"
 
+#include "ui/core/rules/key_dispatch.h"
+
 #include <memory>
 
 namespace ui::win32 {
@@ -76,82 +78,42 @@ bool KeyPreview::preview(const MSG& message) {
     return true;
 }
 
-bool KeyPreview::isDefaultButton(HWND control) const {
-    for (const Control& known : controls_)
-        if (known.handle == control && known.isButton)
-            return (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    return false;
-}
+// What the dispatch of ui/core/rules/key_dispatch.h acts through.
+class KeyPreview::Keys {
+public:
+    using Control = HWND;
 
-HWND KeyPreview::firstDefaultButton() const {
-    for (const Control& control : controls_)
-        if (isDefaultButton(control.handle) && usableWithin(control.handle, window_))
-            return control.handle;
-    return nullptr;
-}
+    explicit Keys(const KeyPreview& preview) : preview_(preview) {}
+
+    std::size_t controlCount() const { return preview_.controls_.size(); }
+    HWND control(std::size_t index) const { return preview_.controls_[index].handle; }
+    std::optional<char32_t> mnemonic(std::size_t index) const { return preview_.controls_[index].mnemonic; }
+    bool isButton(std::size_t index) const { return preview_.controls_[index].isButton; }
+    bool isDefaultButton(HWND control) const {
+        for (const auto& known : preview_.controls_)
+            if (known.handle == control && known.isButton)
+                return (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        return false;
+    }
+    bool usable(HWND control) const { return usableWithin(control, preview_.window_); }
+    HWND next(HWND control) const { return preview_.order_.next(control); }
+    HWND previous(HWND control) const { return preview_.order_.previous(control); }
+    static void focus(HWND control) { giveKeyboardFocus(control); }
+    static void click(HWND button) { ui::win32::click(button); }
+    // The window may be gone afterwards, and the key preview with it.
+    void close() const { SendMessageW(preview_.window_, WM_CLOSE, 0, 0); }
+
+private:
+    const KeyPreview& preview_;
+};
 
 EnterOutcome KeyPreview::enter(HWND focused) const {
-    return enterOutcome(focused != nullptr && isDefaultButton(focused), settings_.enterMovesFocus,
-                        firstDefaultButton() != nullptr);
+    return enterOutcomeIn(Keys(*this), focused, settings_);
 }
 
 void KeyPreview::perform(KeyAction action, WPARAM key, HWND focused) {
-    switch (action) {
-    case KeyAction::Next:
-        moveFocus(order_.next(focused));
-        break;
-    case KeyAction::Previous:
-        moveFocus(order_.previous(focused));
-        break;
-    case KeyAction::Enter:
-        pressEnter(focused);
-        break;
-    case KeyAction::Close:
-        // The window may be gone afterwards, and this object with it.
-        SendMessageW(window_, WM_CLOSE, 0, 0);
-        break;
-    case KeyAction::Help: // the program has no help
-    case KeyAction::None:
-        break;
-    case KeyAction::Mnemonic:
-        pressMnemonic(key);
-        break;
-    }
-}
-
-void KeyPreview::moveFocus(HWND to) {
-    if (to != nullptr)
-        giveKeyboardFocus(to);
-}
-
-void KeyPreview::pressEnter(HWND focused) {
-    switch (enter(focused)) {
-    case EnterOutcome::ClickFocused:
-        click(focused);
-        break;
-    case EnterOutcome::MoveFocus:
-        moveFocus(order_.next(focused));
-        break;
-    case EnterOutcome::ClickFirstDefault:
-        click(firstDefaultButton());
-        break;
-    case EnterOutcome::PassOn:
-        break;
-    }
-}
-
-void KeyPreview::pressMnemonic(WPARAM key) {
-    const auto wanted = static_cast<char32_t>(key);
-    for (const Control& control : controls_) {
-        if (!usableWithin(control.handle, window_) || control.mnemonic != wanted)
-            continue;
-        // A label or a frame only names the control that follows it.
-        if (control.isButton)
-            click(control.handle);
-        else
-            moveFocus(order_.next(control.handle));
-        return;
-    }
+    Keys keys(*this);
+    performKeyAction(keys, action, static_cast<char32_t>(key), focused, settings_);
 }
 
 void applyKeyPreview(MainWindow& window, const WindowDefinition& definition) {

@@ -50,13 +50,10 @@ private:
         std::optional<char32_t> mnemonic;
     };
 
+    class Keys; // what the window's key dispatch acts through (ui/core/rules/key_dispatch.h)
+
     EnterOutcome enter(HWND focused) const;
-    HWND firstDefaultButton() const;
-    bool isDefaultButton(HWND control) const;
     void perform(KeyAction action, WPARAM key, HWND focused);
-    void pressEnter(HWND focused);
-    void pressMnemonic(WPARAM key);
-    void moveFocus(HWND to);
 
     HWND window_ = nullptr;
     FocusOrder order_;
