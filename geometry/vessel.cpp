@@ -186,17 +186,18 @@ void makeCapSeries(HeadShape& shape, double r) {
     if (!shape.capShallow) {
         return;
     }
-    for (int j = 0; j < kCapTerms; ++j) {
-        double sum = 0;
-        double power = q;
-        for (int k = 0; k < kCapShallowTerms; ++k) {
-            double binomial = 1; // binom(k + 3/2, j)
-            for (int i = 0; i < j; ++i) {
-                binomial *= (k + 1.5 - i) / (i + 1);
-            }
-            sum += G(k) * power * binomial;
-            power *= q * q;
+    std::array<double, kCapTerms> sums{};
+    double power = q;
+    for (int k = 0; k < kCapShallowTerms; ++k) {
+        double binomial = 1; // binom(k + 3/2, j)
+        for (int j = 0; j < kCapTerms; ++j) {
+            sums[static_cast<std::size_t>(j)] += G(k) * power * binomial;
+            binomial *= (k + 1.5 - j) / (j + 1);
         }
+        power *= q * q;
+    }
+    for (int j = 0; j < kCapTerms; ++j) {
+        const double sum = sums[static_cast<std::size_t>(j)];
         shape.capMiddleSeries[static_cast<std::size_t>(j)] = (j % 2 == 0 ? sum : -sum) / (2 * j + 1);
     }
 }
