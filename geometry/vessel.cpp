@@ -2,6 +2,7 @@
 
 #include "geometry/quadrature.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -118,11 +119,152 @@ double guppyVolume(double r, double a, double h) {
     return a * r * r * bracket / 9;
 }
 
+// The spherical cap's liquid volume below the centre line. In the sphere's own coordinates (centre on the
+// axis a distance g = S - a behind the cylinder's end, x along the axis, y upwards) the liquid part of the
+// head is the part of the ball x^2 + y^2 + w^2 <= S^2 with x >= g and y <= -c, c = r - h. Its slice at
+// height -y is the segment of a circle of radius sqrt(S^2 - y^2) beyond the chord at x = g, of area
+// A = (g^2 + t^2) atan(t / g) - g t with t = sqrt(r^2 - y^2) the half chord in the end plane (because
+// S^2 - g^2 = r^2). Integrating A over y from c to r, by parts, gives with m = sqrt(r^2 - c^2) =
+// sqrt(h (2r - h))
+//   V = (2 S^3 atan2(S m, g c) - c (3 S^2 - c^2) atan2(m, g) - g (3 S^2 - g^2) atan2(m, c) + 2 g c m) / 3,
+// symmetric in g and c as the part of a ball beyond two perpendicular planes must be (tools/
+// geometry_reference.py --cap checks it against the integral). Its terms are larger than V, often much:
+// near the bottom V vanishes like m^5 while they vanish like m, and for a shallow cap (g >> r) they are of
+// order S r^2 while V is of order a r^2. So it is used as it stands only near the centre line of a cap
+// that is not shallow (the terms are within a factor 1000 of V there), and elsewhere:
+// - low levels, while s^2 = (m / r)^2 and (m / g)^2 are both at most 1/2: a series. A = sum over k of
+//   G_k t^(2k+3) / g^(2k+1) with G_k = (-1)^k 2 / ((2k+1)(2k+3)) (the series of (1 + x^2) atan x - x), and
+//   with y = r cos w the integral of (r sin w)^n for w from 0 to phi is, in s = sin phi, the sum over j of
+//   C_j r^n s^(n+2j+1) / (n+2j+1), C_j = (2j)! / (4^j j!^2) (the binomial series of 1 / sqrt(1 - s^2)).
+//   Together V = r^3 s^5 sum over p of d_p s^(2p), d_p = sum over k <= p of G_k (r/g)^(2k+1) C_(p-k) /
+//   (2p+5). The terms fall geometrically, like the larger of s^2 and (m/g)^2, from the first: 64 of them
+//   reach below 1e-18 of the sum, without cancellation.
+// - shallow caps (g >= 1.5 r) from there to the centre line: half the head less the integral of A from 0 to
+//   c, which is r^3 sum over j of e_j u^(2j+1) in u = cos phi = c / r, e_j = (-1)^j / (2j+1) sum over k of
+//   G_k (r/g)^(2k+1) binom(k + 3/2, j) (from the binomial series of (1 - u^2)^(k+3/2)); u^2 <= 1/2 there.
+// - deep caps (g < r) between the low levels and s^2 = 1/2: the closed form rearranged so that
+//   its large parts cancel algebraically (sphericalVolumeBelowCentre); what remains cancels by at most a
+//   factor 100.
+// The coefficients d_p and e_j depend on r / g only and are computed once per vessel.
+constexpr double kCapSeriesLimit = 0.5;
+constexpr int kCapShallowTerms = 50; // k in e_j: (r/g)^100 < 3e-18 of the first term
+
+void makeCapSeries(HeadShape& shape, double r) {
+    const double g = shape.sphereGap;
+    if (!(g > 0)) {
+        return; // the hemisphere: an exact polynomial instead
+    }
+    const double q = r / g;
+    const auto G = [](int k) { return (k % 2 == 0 ? 2.0 : -2.0) / ((2 * k + 1) * (2 * k + 3)); };
+    constexpr int kCapTerms = HeadShape::kCapTerms;
+    std::array<double, kCapTerms> C{};
+    C[0] = 1;
+    for (int j = 1; j < kCapTerms; ++j) {
+        C[static_cast<std::size_t>(j)] = C[static_cast<std::size_t>(j - 1)] * (2 * j - 1) / (2 * j);
+    }
+    // For a deep cap (q > 1) the d_p grow like q^(2p); they are kept as d_p / q^(2p), the series then
+    // being one in (m / g)^2 = s^2 q^2, so that they stay finite however small g is.
+    const double scale = std::max(1.0, q * q);
+    std::array<double, kCapTerms> inner{}; // (q^2 / scale)^k
+    std::array<double, kCapTerms> outer{}; // scale^-j
+    inner[0] = 1;
+    outer[0] = 1;
+    for (std::size_t k = 1; k < inner.size(); ++k) {
+        inner[k] = inner[k - 1] * (q * q / scale);
+        outer[k] = outer[k - 1] / scale;
+    }
+    for (int p = 0; p < kCapTerms; ++p) {
+        double sum = 0;
+        for (int k = 0; k <= p; ++k) {
+            const auto j = static_cast<std::size_t>(p - k);
+            sum += G(k) * inner[static_cast<std::size_t>(k)] * C[j] * outer[j];
+        }
+        shape.capSeries[static_cast<std::size_t>(p)] = q * sum / (2 * p + 5);
+    }
+    shape.capSeriesScale = scale;
+    shape.capShallow = 2 * g >= 3 * r;
+    if (!shape.capShallow) {
+        return;
+    }
+    std::array<double, kCapTerms> sums{};
+    double power = q;
+    for (int k = 0; k < kCapShallowTerms; ++k) {
+        double binomial = 1; // binom(k + 3/2, j)
+        for (int j = 0; j < kCapTerms; ++j) {
+            sums[static_cast<std::size_t>(j)] += G(k) * power * binomial;
+            binomial *= (k + 1.5 - j) / (j + 1);
+        }
+        power *= q * q;
+    }
+    for (int j = 0; j < kCapTerms; ++j) {
+        const double sum = sums[static_cast<std::size_t>(j)];
+        shape.capMiddleSeries[static_cast<std::size_t>(j)] = (j % 2 == 0 ? sum : -sum) / (2 * j + 1);
+    }
+}
+
+// (x - atan x) / x^3 for x >= 0, without the cancellation of the difference for small x: there its series
+// 1/3 - x^2/5 + x^4/7 - ..., of which 28 terms reach below 1e-18 for x <= 1/2.
+double atanRemainder(double x) {
+    const double x2 = x * x;
+    if (x > 0.5) {
+        return (x - std::atan(x)) / (x2 * x);
+    }
+    double sum = 0;
+    for (int k = 27; k >= 0; --k) {
+        sum = sum * x2 + (k % 2 == 0 ? 1.0 : -1.0) / (2 * k + 3);
+    }
+    return sum;
+}
+
+// The cap's liquid volume for 0 <= h <= r.
+double sphericalVolumeBelowCentre(const HeadShape& head, double r, double h) {
+    const double g = head.sphereGap;
+    if (g == 0) {
+        return ellipsoidalVolume(r, r, h); // the hemisphere
+    }
+    const double m2 = h * (2 * r - h);
+    const double s2 = m2 / (r * r);
+    if (s2 <= kCapSeriesLimit && m2 <= kCapSeriesLimit * g * g) {
+        const double s = std::sqrt(s2);
+        return r * r * r * s2 * s2 * s * polynomial(head.capSeries, s2 * head.capSeriesScale);
+    }
+    const double c = r - h;
+    const double u = c / r;
+    if (head.capShallow && u * u <= kCapSeriesLimit) {
+        return head.volume / 2 - r * r * r * u * polynomial(head.capMiddleSeries, u * u);
+    }
+    const double S = head.sphere;
+    const double m = std::sqrt(m2);
+    if (s2 > kCapSeriesLimit) {
+        // Near the centre line of a cap that is not shallow the closed form's terms are within a factor
+        // 1000 of the volume.
+        return (2 * S * S * S * std::atan2(S * m, g * c) - c * (3 * S * S - c * c) * std::atan2(m, g) -
+                g * (3 * S * S - g * g) * std::atan2(m, c) + 2 * g * c * m) /
+               3;
+    }
+    // A deep cap (g < r) low down, where m > 0.7 g: the closed form rearranged. With d = S - c, written
+    // without cancellation as (g^2 + m^2) / (S + c), the first two terms are d^2 (2S + c) atan2(m, g) +
+    // 2 S^3 atan(x) with x = m g d / (g^2 c + S m^2) (the difference of atan2(S m, g c) and atan2(m, g)).
+    // With atan x = x - x^3 T(x) for this x and for y = m / c, the parts linear in x and y add up to
+    // -g m d P / (c (g^2 c + S m^2)), where P = 3 c^3 d + c^2 (2 d^2 + 3 m^2) + 5 c d m^2 + 2 d^2 m^2 + m^4
+    // has no negative term; what remains cancels by at most a factor 100 here.
+    const double d = (g * g + m2) / (S + c);
+    const double P =
+        3 * c * c * c * d + c * c * (2 * d * d + 3 * m2) + 5 * c * d * m2 + 2 * d * d * m2 + m2 * m2;
+    const double denominator = g * g * c + S * m2;
+    const double x = m * g * d / denominator;
+    const double y = m / c;
+    return (d * d * (2 * S + c) * std::atan2(m, g) - g * m * d * P / (c * denominator) -
+            2 * S * S * S * x * x * x * atanRemainder(x) +
+            g * (3 * S * S - g * g) * y * y * y * atanRemainder(y)) /
+           3;
+}
+
 // One smooth piece [p, p + w] of the polar integral V = integral of 2 rho z(rho) acos(c / rho) d rho, in
 // the variable u in [0, 1] with rho = p + w u^2 (3 - 2u): the map's derivative 6 w u (1 - u) vanishes at
 // both ends like the square roots it meets there, so the integrand in u is smooth. The distances from
 // rho to c, to the piece's right end and to r come from the map itself, free of cancellation.
-enum class Depth { cap, crown, knuckle };
+enum class Depth { crown, knuckle };
 
 struct Piece {
     Depth depth;
@@ -134,11 +276,6 @@ struct Piece {
 
 double depthAt(const HeadShape& head, double r, Depth depth, double rho, double toEnd, double toRim) {
     switch (depth) {
-    case Depth::cap:
-        // sqrt(S^2 - rho^2) - sqrt(S^2 - r^2), with sqrt(S^2 - r^2) = S - a, as a quotient; S - rho as
-        // (S - r) + (r - rho).
-        return toRim * (r + rho) /
-               (std::sqrt((head.sphereRim + toRim) * (head.sphere + rho)) + head.sphereGap);
     case Depth::crown:
         return head.jointDepth +
                toEnd * (head.joint + rho) /
@@ -164,14 +301,11 @@ double pieceVolume(const HeadShape& head, double r, double c, const Piece& piece
     return detail::integrate(integrand, 0.0, 1.0, kQuadratureTolerance);
 }
 
-// The liquid volume of a spherical or torispherical head for 0 <= h <= r: the polar integral from c = r - h
-// to r, split where the crown meets the knuckle.
+// The liquid volume of a torispherical head for 0 <= h <= r: the polar integral from c = r - h to r, split
+// where the crown meets the knuckle.
 double polarVolumeBelowCentre(const HeadShape& head, double r, double h) {
     const double c = r - h;
-    if (head.type == HeadType::spherical) {
-        return pieceVolume(head, r, c, {Depth::cap, c, h, 0, 0});
-    }
-    // Torispherical: the knuckle from the joint (or from c, when the liquid stays below it) to the rim.
+    // The knuckle from the joint (or from c, when the liquid stays below it) to the rim.
     if (h <= head.jointGap) {
         return pieceVolume(head, r, c, {Depth::knuckle, c, h, 0, 0});
     }
@@ -206,6 +340,7 @@ HeadShape makeShape(const Head& head, double r) {
         shape.sphereGap = (r - a) * (r + a) / (2 * a);
         shape.sphereRim = (r - a) * (r - a) / (2 * a);
         shape.volume = kPi * a * (3 * r * r + a * a) / 6;
+        makeCapSeries(shape, r);
         break;
     }
     case HeadType::torispherical: {
@@ -250,6 +385,8 @@ double headVolumeAt(const HeadShape& head, double r, double h) {
         return h < r ? conicalVolumeBelowCentre(r, head.depth, h)
                      : head.volume - conicalVolumeBelowCentre(r, head.depth, 2 * r - h);
     case HeadType::spherical:
+        return h <= r ? sphericalVolumeBelowCentre(head, r, h)
+                      : head.volume - sphericalVolumeBelowCentre(head, r, 2 * r - h);
     case HeadType::torispherical:
         return h <= r ? polarVolumeBelowCentre(head, r, h)
                       : head.volume - polarVolumeBelowCentre(head, r, 2 * r - h);

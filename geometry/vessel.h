@@ -28,7 +28,7 @@
 //                   elliptical head EHA is ellipsoidal with a = D/4 and its HHA hemispherical.
 //
 // How each volume is computed, so that it is within 1e-12 of the exact value relative to itself at every
-// level, the lowest included (tests/geometry checks this against a 40-digit reference):
+// level, the lowest included (tests/geometry checks this against a 50-digit reference):
 //
 // - The cylinder's liquid cross-section, the circular segment of height h, is R^2 (phi - sin phi cos phi)
 //   with phi = atan2(sqrt(h (2R - h)), R - h); below phi = 0.5, where the difference cancels, it is summed
@@ -42,7 +42,20 @@
 // - guppy: (a R^2 / 9) (3 phi - sin phi (2 + 3 cos phi - 2 cos^2 phi)), the axial integral of the tilted
 //   circles' segments; below phi = 0.9 its Taylor series, whose terms are those of
 //   3 phi - (3/2) sin phi - (3/2) sin 2 phi + (1/2) sin 3 phi.
-// - spherical and torispherical: no elementary closed form at a partial level (a torus cut by a plane).
+// - spherical: elementary. In the sphere's coordinates, with g = S - a the distance of its centre behind
+//   the cylinder's end, c = r - h and m = sqrt(h (2r - h)) (h <= r), the liquid is the part of the ball
+//   beyond the planes x = g and y = c; integrating its slices (circular segments of area
+//   (g^2 + t^2) atan(t / g) - g t, t the half chord in the end plane) over the height, by parts, gives
+//     V = (2 S^3 atan2(S m, g c) - c (3 S^2 - c^2) atan2(m, g) - g (3 S^2 - g^2) atan2(m, c) + 2 g c m) / 3.
+//   Derived here; D. Jones, "Calculating Tank Volume", likewise gives the cap's partial volume in square
+//   roots and arctangents. The terms cancel near the bottom (V ~ m^5, each term ~ m) and for shallow
+//   caps (terms ~ S r^2, V ~ a r^2), so the form is used as it stands only near the centre line of a cap
+//   with g < 1.5 r; low levels use its series in s^2 = (m / r)^2 and (m / g)^2 (both at most 1/2), shallow
+//   caps (g >= 1.5 r) a series in (c / r)^2 near the centre line, and deep caps (g < r) between the
+//   two a rearrangement whose large parts cancel algebraically. The derivation and the series are
+//   written out in vessel.cpp; tools/geometry_reference.py --cap checks the form against the integral.
+//   Above h = r by symmetry. The hemisphere (g = 0) is the ellipsoidal head's polynomial.
+// - torispherical: no elementary closed form at a partial level (a torus cut by a plane).
 //   The volume below the liquid surface y = -c (c = R - h, h <= R) is the integral over the end disc in
 //   polar coordinates, V = integral from c to R of 2 rho z(rho) acos(c / rho) d rho, where z(rho) is the
 //   head's depth at radius rho. Each smooth piece (the crown, the knuckle) is mapped by
@@ -56,6 +69,7 @@
 // to bisection) on liquidVolume down to two neighbouring doubles.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace geometry {
@@ -102,6 +116,13 @@ struct HeadShape {
     double jointGap = 0;   // torispherical: r - joint
     double jointDepth = 0; // torispherical: the head's depth at the joint
     double crownRoot = 0;  // torispherical: sqrt(S^2 - joint^2)
+    // spherical: the coefficients of the cap's series at low levels and, for a shallow cap, near the centre
+    // line (see "How each volume is computed" above).
+    static constexpr int kCapTerms = 64;
+    std::array<double, kCapTerms> capSeries{};
+    std::array<double, kCapTerms> capMiddleSeries{};
+    double capSeriesScale = 1; // max(1, (r / g)^2): capSeries is a series in s^2 times this
+    bool capShallow = false;   // g >= 1.5 r: capMiddleSeries holds coefficients
 };
 
 class HorizontalVessel {

@@ -14,6 +14,7 @@ value, so that the C++ tests compare their own result for the very same double w
 
     tools/geometry_reference.py > tests/geometry/reference_volumes.tsv
     tools/geometry_reference.py --series      the Taylor coefficients used in geometry/vessel.cpp
+    tools/geometry_reference.py --cap         checks the spherical cap's closed form against the integral
 """
 
 import sys
@@ -154,7 +155,17 @@ VESSELS = [
     ("mixed flat and spherical", 1.0, 1.0, "flat", "spherical:0.5"),
     ("small vessel", 0.001, 0.01, "torispherical:1.0:0.06", "ellipsoidal:0.0005"),
     ("large vessel", 1000.0, 4000.0, "conical:700.0", "spherical:300.0"),
+    ("spherical very shallow caps", 1.0, 0.0, "spherical:0.001", "spherical:0.001"),
+    ("spherical caps either side of g = 1.5r", 1.0, 0.0, "spherical:0.3027", "spherical:0.3028"),
+    ("spherical deep caps", 1.0, 0.0, "spherical:0.9", "spherical:0.9"),
+    ("spherical nearly hemispherical caps", 1.0, 0.0, "spherical:0.99", "spherical:0.99"),
+    ("spherical nearly hemispherical and half deep", 0.5, 2.0, "spherical:0.4999", "spherical:0.25"),
 ]
+
+# More levels, low and around a quarter of the diameter, for the vessels added with the spherical cap's
+# closed form and series (the earlier vessels keep their levels, so that their rows stay as they were).
+CAP_FRACTIONS = [1e-5, 1e-4, 3e-4, 3e-3, 0.02, 0.15, 0.3, 0.35, 0.45]
+CAP_VESSELS_FROM = "spherical very shallow caps"
 
 # Levels as fractions of 2r, from the lowest to the top.
 FRACTIONS = [1e-6, 1e-3, 0.01, 0.05, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 0.99, 0.999, 1 - 1e-6, 1.0]
@@ -173,12 +184,15 @@ def main():
     print("# Liquid volumes of horizontal vessels, exact to about 30 significant digits (mpmath, 50 digits).")
     print("# Written by tools/geometry_reference.py; do not edit. Inputs are doubles written with repr().")
     print("# label\tr\tL\tfirst\tsecond\th\tliquid_volume\ttotal_volume")
+    extra = False
     for label, r, L, first, second in VESSELS:
+        extra = extra or label == CAP_VESSELS_FROM
+        fractions = FRACTIONS + CAP_FRACTIONS if extra else FRACTIONS
         R = mpf(r)
         heads = [Head(first, R), Head(second, R)]
         whole = [head.whole() for head in heads]
         total = pi * R * R * mpf(L) + whole[0] + whole[1]
-        levels = sorted({float(f * 2 * r) for f in FRACTIONS} | set(joint_levels(label, r, first)) |
+        levels = sorted({float(f * 2 * r) for f in fractions} | set(joint_levels(label, r, first)) |
                         set(joint_levels(label, r, second)))
         for h in levels:
             H = mpf(h)
@@ -199,8 +213,31 @@ def series():
         print(f"phi^{power}: {mp.nstr(coefficients[power], 25)}")
 
 
+def cap_check():
+    """The spherical cap's closed form in geometry/vessel.cpp against this file's integral of the slices: the
+    largest relative difference over caps from shallow to hemispherical and levels from 1e-6 r to r."""
+    from mpmath import atan2
+
+    worst = mpf(0)
+    for r, a in [(1.0, 0.001), (1.0, 0.05), (1.0, 0.25), (2.0, 0.9), (1.0, 0.99), (0.5, 0.4999)]:
+        R = mpf(r)
+        head = Head(f"spherical:{a}", R)
+        S, g = head.S, head.S - head.a
+        for fraction in [1e-6, 1e-3, 0.05, 0.2, 0.35, 0.5]:
+            h = mpf(fraction) * 2 * R
+            c = R - h
+            m = sqrt(R * R - c * c)
+            closed = (2 * S**3 * atan2(S * m, g * c) - c * (3 * S * S - c * c) * atan2(m, g) -
+                      g * (3 * S * S - g * g) * atan2(m, c) + 2 * g * c * m) / 3
+            exact = head.liquid(h)
+            worst = max(worst, abs(closed - exact) / exact)
+    print(f"largest relative difference: {mp.nstr(worst, 3)}")
+
+
 if __name__ == "__main__":
     if sys.argv[1:] == ["--series"]:
         series()
+    elif sys.argv[1:] == ["--cap"]:
+        cap_check()
     else:
         main()
