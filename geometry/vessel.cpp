@@ -338,7 +338,6 @@ HeadShape makeShape(const Head& head, double r) {
         shape.depth = a;
         shape.sphere = (r * r + a * a) / (2 * a);
         shape.sphereGap = (r - a) * (r + a) / (2 * a);
-        shape.sphereRim = (r - a) * (r - a) / (2 * a);
         shape.volume = kPi * a * (3 * r * r + a * a) / 6;
         makeCapSeries(shape, r);
         break;

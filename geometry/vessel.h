@@ -110,7 +110,7 @@ struct HeadShape {
     double volume = 0;     // the whole head, m3
     double sphere = 0;     // spherical: the sphere's radius S; torispherical: the crown's radius f D
     double sphereGap = 0;  // spherical: S - a, the sphere's centre behind the cylinder's end
-    double sphereRim = 0;  // spherical: S - r; torispherical: S - the joint's radius
+    double sphereRim = 0;  // torispherical: S - the joint's radius
     double knuckle = 0;    // torispherical: the knuckle's radius k D
     double joint = 0;      // torispherical: the radius at which crown and knuckle meet
     double jointGap = 0;   // torispherical: r - joint
