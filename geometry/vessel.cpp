@@ -274,7 +274,7 @@ struct Piece {
     double endToRim;  // r - (p + w)
 };
 
-double depthAt(const HeadShape& head, double r, Depth depth, double rho, double toEnd, double toRim) {
+double depthAt(const HeadShape& head, Depth depth, double rho, double toEnd, double toRim) {
     switch (depth) {
     case Depth::crown:
         return head.jointDepth +
@@ -295,7 +295,7 @@ double pieceVolume(const HeadShape& head, double r, double c, const Piece& piece
         const double toRim = piece.endToRim + toEnd;
         const double fromLevel = piece.fromLevel + fromStart;
         const double angle = std::atan2(std::sqrt(fromLevel * (rho + c)), c);
-        const double z = depthAt(head, r, piece.depth, rho, toEnd, toRim);
+        const double z = depthAt(head, piece.depth, rho, toEnd, toRim);
         return 2 * rho * z * angle * 6 * piece.width * u * v;
     };
     return detail::integrate(integrand, 0.0, 1.0, kQuadratureTolerance);
