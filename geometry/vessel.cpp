@@ -286,7 +286,7 @@ double depthAt(const HeadShape& head, Depth depth, double rho, double toEnd, dou
     return 0;
 }
 
-double pieceVolume(const HeadShape& head, double r, double c, const Piece& piece) {
+double pieceVolume(const HeadShape& head, double c, const Piece& piece) {
     const auto integrand = [&](double u) {
         const double v = 1 - u;
         const double fromStart = piece.width * u * u * (3 - 2 * u);
@@ -307,11 +307,11 @@ double polarVolumeBelowCentre(const HeadShape& head, double r, double h) {
     const double c = r - h;
     // The knuckle from the joint (or from c, when the liquid stays below it) to the rim.
     if (h <= head.jointGap) {
-        return pieceVolume(head, r, c, {Depth::knuckle, c, h, 0, 0});
+        return pieceVolume(head, c, {Depth::knuckle, c, h, 0, 0});
     }
     const double toJoint = h - head.jointGap; // joint - c
-    return pieceVolume(head, r, c, {Depth::crown, c, toJoint, 0, head.jointGap}) +
-           pieceVolume(head, r, c, {Depth::knuckle, head.joint, head.jointGap, toJoint, 0});
+    return pieceVolume(head, c, {Depth::crown, c, toJoint, 0, head.jointGap}) +
+           pieceVolume(head, c, {Depth::knuckle, head.joint, head.jointGap, toJoint, 0});
 }
 
 HeadShape makeShape(const Head& head, double r) {
