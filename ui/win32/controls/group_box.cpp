@@ -3,7 +3,6 @@
 #include "ui/win32/controls/colour_ref.h"
 #include "ui/win32/controls/font.h"
 #include "ui/win32/controls/trans_label.h"
-#include "ui/win32/text/wide_text.h"
 #include "ui/win32/window/colour_query.h"
 
 #include <commctrl.h>
@@ -127,15 +126,8 @@ HWND createControl(const GroupBoxSettings& settings, const ControlFrame& frame) 
     if (data->brush == nullptr)
         return nullptr;
 
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_GROUPBOX | alignmentStyle(settings.titleAlignment);
-    if (frame.disabled)
-        style |= WS_DISABLED;
-    if (frame.tabStop)
-        style |= WS_TABSTOP;
-    HWND box = CreateWindowExW(0, L"Button", fromUtf8(settings.title).c_str(), style, frame.place.left,
-                               frame.place.top, frame.place.width, frame.place.height, frame.parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(frame.id)),
-                               GetModuleHandleW(nullptr), nullptr);
+    HWND box = createControlWindow(frame, L"Button", BS_GROUPBOX | alignmentStyle(settings.titleAlignment), 0,
+                                   settings.title);
     if (box == nullptr)
         return nullptr;
     if (!SetWindowSubclass(box, groupBoxProc, subclassId, reinterpret_cast<DWORD_PTR>(data.get()))) {

@@ -155,15 +155,7 @@ HWND createControl(const PicBoxSettings& settings, const ControlFrame& frame,
                    std::span<const std::byte> picture) {
     if (!registerClass())
         return nullptr;
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
-    if (frame.disabled)
-        style |= WS_DISABLED;
-    if (frame.tabStop)
-        style |= WS_TABSTOP;
-    HWND box = CreateWindowExW(0, picBoxClass, L"", style, frame.place.left, frame.place.top,
-                               frame.place.width, frame.place.height, frame.parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(frame.id)),
-                               GetModuleHandleW(nullptr), nullptr);
+    HWND box = createControlWindow(frame, picBoxClass, 0, 0, "");
     if (box == nullptr)
         return nullptr;
     auto data = std::make_unique<PicBoxData>();
