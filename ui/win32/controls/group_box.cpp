@@ -1,7 +1,7 @@
 #include "ui/win32/controls/group_box.h"
 
 #include "ui/win32/controls/colour_ref.h"
-#include "ui/win32/controls/font.h"
+#include "ui/win32/controls/control_font.h"
 #include "ui/win32/controls/trans_label.h"
 #include "ui/win32/window/colour_query.h"
 
@@ -19,7 +19,6 @@ struct GroupBoxData {
     COLORREF text = 0;
     COLORREF background = 0;
     HBRUSH brush = nullptr;
-    HFONT font = nullptr;
 
     GroupBoxData() = default;
     GroupBoxData(const GroupBoxData&) = delete;
@@ -27,8 +26,6 @@ struct GroupBoxData {
     ~GroupBoxData() {
         if (brush != nullptr)
             DeleteObject(brush);
-        if (font != nullptr && !isDefaultGuiFont(font))
-            DeleteObject(font);
     }
 };
 
@@ -134,9 +131,9 @@ HWND createControl(const GroupBoxSettings& settings, const ControlFrame& frame) 
         DestroyWindow(box);
         return nullptr;
     }
-    GroupBoxData* kept = data.release();
-    kept->font = makeFont(settings.font);
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(kept->font), FALSE);
+    // From here on the subclass owns the data, and deletes it when the window goes.
+    data.release();
+    setControlFont(box, settings.font);
     setAnswersOwnColours(box);
     return box;
 }
