@@ -4,6 +4,18 @@
 
 namespace ui::win32 {
 
+bool registerControlClass(const wchar_t* className, WNDPROC procedure, UINT classStyle) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = classStyle;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = nullptr;
+    windowClass.lpszClassName = className;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
 HWND createControlWindow(const ControlFrame& frame, const wchar_t* className, DWORD style,
                          DWORD extendedStyle, std::string_view text, void* creationData) {
     style |= WS_CHILD | WS_CLIPSIBLINGS;

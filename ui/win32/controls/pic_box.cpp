@@ -132,16 +132,7 @@ LRESULT CALLBACK picBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 bool registerClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = picBoxProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = nullptr;
-        windowClass.lpszClassName = picBoxClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = registerControlClass(picBoxClass, picBoxProc, 0);
     return registered;
 }
 

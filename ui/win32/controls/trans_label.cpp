@@ -113,17 +113,8 @@ LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 bool registerClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = labelProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = nullptr;
-        windowClass.lpszClassName = transLabelClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered =
+        registerControlClass(transLabelClass, labelProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
     return registered;
 }
 
