@@ -433,6 +433,31 @@ TEST_F(GroupBox, IsTheSystemsGroupBoxWithItsTitleAndAlignment) {
     }
 }
 
+// The title is drawn in the settings' font, made for the box at its creation and deleted with it; no face:
+// the shared default GUI font.
+TEST_F(GroupBox, TitleHasTheSettingsFont) {
+    Stage stage(200, 140, yellow);
+    ui::GroupBoxSettings settings = greenOnWhite("必填项");
+    HWND box = ui::win32::createControl(
+        settings, ui::win32::ControlFrame{.parent = stage.window(), .place = {10, 10, 168, 112}});
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), GetStockObject(DEFAULT_GUI_FONT));
+    DestroyWindow(box);
+
+    settings.font = bigSong;
+    box = ui::win32::createControl(
+        settings, ui::win32::ControlFrame{.parent = stage.window(), .place = {10, 10, 168, 112}});
+    ASSERT_NE(box, nullptr);
+    const auto made = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
+    LOGFONTW font{};
+    ASSERT_EQ(GetObjectW(made, sizeof(font), &font), static_cast<int>(sizeof(font)));
+    EXPECT_EQ(std::wstring(font.lfFaceName), L"宋体");
+    EXPECT_EQ(font.lfHeight, -40);
+    EXPECT_EQ(font.lfWeight, 700);
+    DestroyWindow(box);
+    EXPECT_EQ(GetObjectType(made), 0u); // the font made for the box went with it
+}
+
 // Asked by the window system or by the theme, through its parent, the box gives its own colours.
 TEST_F(GroupBox, AnswersTheColourQueryAboutItselfWithItsColours) {
     Stage stage(200, 140, yellow);

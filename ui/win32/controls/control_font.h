@@ -1,4 +1,4 @@
-// The font of a control that the window system draws itself (an edit box, a push button).
+// The font of a control that the window system draws itself (an edit box, a push button, a group box).
 #pragma once
 
 #include "ui/core/definition/control_settings.h"

@@ -2,21 +2,16 @@
 
 #include "ui/win32/controls/control_font.h"
 #include "ui/win32/keyboard/number_input.h"
-#include "ui/win32/text/wide_text.h"
 
 namespace ui::win32 {
 namespace {
 
-DWORD editStyle(const EditBoxSettings& settings, const ControlFrame& frame) {
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT;
+DWORD editStyle(const EditBoxSettings& settings) {
+    DWORD style = ES_AUTOHSCROLL | ES_LEFT;
     if (settings.mode == EditInputMode::ReadOnly)
         style |= ES_READONLY;
     if (!settings.hideSelection)
         style |= ES_NOHIDESEL;
-    if (frame.tabStop)
-        style |= WS_TABSTOP;
-    if (frame.disabled)
-        style |= WS_DISABLED;
     return style;
 }
 
@@ -24,11 +19,7 @@ DWORD editStyle(const EditBoxSettings& settings, const ControlFrame& frame) {
 
 HWND createControl(const EditBoxSettings& settings, const ControlFrame& frame) {
     const DWORD extendedStyle = settings.border == EditBorder::Sunken ? WS_EX_CLIENTEDGE : 0;
-    const Place& place = frame.place;
-    HWND box = CreateWindowExW(extendedStyle, L"Edit", fromUtf8(settings.text).c_str(),
-                               editStyle(settings, frame), place.left, place.top, place.width, place.height,
-                               frame.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(frame.id)),
-                               GetModuleHandleW(nullptr), nullptr);
+    HWND box = createControlWindow(frame, L"Edit", editStyle(settings), extendedStyle, settings.text);
     if (box == nullptr)
         return nullptr;
     setControlFont(box, settings.font);

@@ -1,9 +1,8 @@
 #include "ui/win32/controls/group_box.h"
 
 #include "ui/win32/controls/colour_ref.h"
-#include "ui/win32/controls/font.h"
+#include "ui/win32/controls/control_font.h"
 #include "ui/win32/controls/trans_label.h"
-#include "ui/win32/text/wide_text.h"
 #include "ui/win32/window/colour_query.h"
 
 #include <commctrl.h>
@@ -20,7 +19,6 @@ struct GroupBoxData {
     COLORREF text = 0;
     COLORREF background = 0;
     HBRUSH brush = nullptr;
-    HFONT font = nullptr;
 
     GroupBoxData() = default;
     GroupBoxData(const GroupBoxData&) = delete;
@@ -28,8 +26,6 @@ struct GroupBoxData {
     ~GroupBoxData() {
         if (brush != nullptr)
             DeleteObject(brush);
-        if (font != nullptr && !isDefaultGuiFont(font))
-            DeleteObject(font);
     }
 };
 
@@ -127,24 +123,17 @@ HWND createControl(const GroupBoxSettings& settings, const ControlFrame& frame) 
     if (data->brush == nullptr)
         return nullptr;
 
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_GROUPBOX | alignmentStyle(settings.titleAlignment);
-    if (frame.disabled)
-        style |= WS_DISABLED;
-    if (frame.tabStop)
-        style |= WS_TABSTOP;
-    HWND box = CreateWindowExW(0, L"Button", fromUtf8(settings.title).c_str(), style, frame.place.left,
-                               frame.place.top, frame.place.width, frame.place.height, frame.parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(frame.id)),
-                               GetModuleHandleW(nullptr), nullptr);
+    HWND box = createControlWindow(frame, L"Button", BS_GROUPBOX | alignmentStyle(settings.titleAlignment), 0,
+                                   settings.title);
     if (box == nullptr)
         return nullptr;
     if (!SetWindowSubclass(box, groupBoxProc, subclassId, reinterpret_cast<DWORD_PTR>(data.get()))) {
         DestroyWindow(box);
         return nullptr;
     }
-    GroupBoxData* kept = data.release();
-    kept->font = makeFont(settings.font);
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(kept->font), FALSE);
+    // From here on the subclass owns the data, and deletes it when the window goes.
+    data.release();
+    setControlFont(box, settings.font);
     setAnswersOwnColours(box);
     return box;
 }

@@ -132,16 +132,7 @@ LRESULT CALLBACK picBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 bool registerClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = picBoxProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = nullptr;
-        windowClass.lpszClassName = picBoxClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = registerControlClass(picBoxClass, picBoxProc, 0);
     return registered;
 }
 
@@ -155,15 +146,7 @@ HWND createControl(const PicBoxSettings& settings, const ControlFrame& frame,
                    std::span<const std::byte> picture) {
     if (!registerClass())
         return nullptr;
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
-    if (frame.disabled)
-        style |= WS_DISABLED;
-    if (frame.tabStop)
-        style |= WS_TABSTOP;
-    HWND box = CreateWindowExW(0, picBoxClass, L"", style, frame.place.left, frame.place.top,
-                               frame.place.width, frame.place.height, frame.parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(frame.id)),
-                               GetModuleHandleW(nullptr), nullptr);
+    HWND box = createControlWindow(frame, picBoxClass, 0, 0, "");
     if (box == nullptr)
         return nullptr;
     auto data = std::make_unique<PicBoxData>();

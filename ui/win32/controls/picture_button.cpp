@@ -3,7 +3,6 @@
 #include "ui/win32/app/resources.h"
 #include "ui/win32/controls/control_font.h"
 #include "ui/win32/controls/picture.h"
-#include "ui/win32/text/wide_text.h"
 
 #include <commctrl.h>
 
@@ -26,14 +25,10 @@ LRESULT CALLBACK keepPicture(HWND button, UINT message, WPARAM wParam, LPARAM lP
     return DefSubclassProc(button, message, wParam, lParam);
 }
 
-DWORD buttonStyle(const PictureButtonSettings& settings, const ControlFrame& frame, bool withPicture) {
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (settings.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+DWORD buttonStyle(const PictureButtonSettings& settings, bool withPicture) {
+    DWORD style = settings.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     if (withPicture)
         style |= BS_BITMAP;
-    if (frame.tabStop)
-        style |= WS_TABSTOP;
-    if (frame.disabled)
-        style |= WS_DISABLED;
     return style;
 }
 
@@ -41,11 +36,8 @@ DWORD buttonStyle(const PictureButtonSettings& settings, const ControlFrame& fra
 
 HWND createControl(const PictureButtonSettings& settings, const ControlFrame& frame) {
     std::optional<Picture> picture = decodePicture(resourceBytes(settings.picture));
-    const Place& place = frame.place;
-    HWND button = CreateWindowExW(
-        0, L"Button", fromUtf8(settings.caption).c_str(), buttonStyle(settings, frame, picture.has_value()),
-        place.left, place.top, place.width, place.height, frame.parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(frame.id)), GetModuleHandleW(nullptr), nullptr);
+    HWND button = createControlWindow(frame, L"Button", buttonStyle(settings, picture.has_value()), 0,
+                                      settings.caption);
     if (button == nullptr)
         return nullptr;
     setControlFont(button, settings.font);

@@ -2,7 +2,6 @@
 
 #include "ui/win32/controls/colour_ref.h"
 #include "ui/win32/controls/font.h"
-#include "ui/win32/text/wide_text.h"
 
 #include "ui/core/rules/label_effect.h"
 
@@ -114,17 +113,8 @@ LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 bool registerClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = labelProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = nullptr;
-        windowClass.lpszClassName = transLabelClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered =
+        registerControlClass(transLabelClass, labelProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
     return registered;
 }
 
@@ -135,15 +125,7 @@ HWND createControl(const TransLabelSettings& settings, const ControlFrame& frame
         return nullptr;
     auto owned = std::make_unique<TransLabelSettings>(settings);
     Creation creation{owned.get()};
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
-    if (frame.disabled)
-        style |= WS_DISABLED;
-    if (frame.tabStop)
-        style |= WS_TABSTOP;
-    HWND label = CreateWindowExW(WS_EX_TRANSPARENT, transLabelClass, fromUtf8(settings.text).c_str(), style,
-                                 frame.place.left, frame.place.top, frame.place.width, frame.place.height,
-                                 frame.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(frame.id)),
-                                 GetModuleHandleW(nullptr), &creation);
+    HWND label = createControlWindow(frame, transLabelClass, 0, WS_EX_TRANSPARENT, settings.text, &creation);
     // From its first message on the window owns the settings, and frees them when it goes, even when its
     // creation fails after that.
     if (creation.adopted)
