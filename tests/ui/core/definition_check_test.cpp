@@ -2,11 +2,14 @@
 #include "ui/core/definition/definition_check.h"
 #include "ui/core/definition/window_definition.h"
 
+#include "main_window_values.h"
 #include "row_names.h"
+#include "window_definition_copy.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,22 +25,11 @@ const ui::EventBinding strayClick[] = {{ui::Event::Clicked, &handle}};
 const ui::EventBinding clickWithoutHandler[] = {{ui::Event::Clicked, nullptr}};
 const ui::EventBinding windowEvents[] = {{ui::Event::Resized, &handle}, {ui::Event::Moved, &handle}};
 
-struct Copy {
-    Copy() : window(ui::mainWindowDefinition().window) {
-        for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls)
-            controls.push_back(control);
-    }
-    ui::ControlDefinition& entry(std::string_view name) {
-        for (ui::ControlDefinition& control : controls)
-            if (control.name == name)
-                return control;
-        throw std::invalid_argument("no such control");
-    }
-    std::string check() const { return ui::checkDefinition({window, controls}); }
+using Copy = uishared::DefinitionCopy;
 
-    ui::WindowSettings window;
-    std::vector<ui::ControlDefinition> controls;
-};
+std::string check(const Copy& copy) {
+    return ui::checkDefinition(copy.definition());
+}
 
 TEST(CheckDefinition, AcceptsTheMainWindow) {
     EXPECT_EQ(ui::checkDefinition(ui::mainWindowDefinition()), "");
@@ -46,7 +38,7 @@ TEST(CheckDefinition, AcceptsTheMainWindow) {
 TEST(CheckDefinition, AcceptsTheEventsTheWindowRaises) {
     Copy copy;
     copy.window.events = windowEvents;
-    EXPECT_EQ(copy.check(), "");
+    EXPECT_EQ(check(copy), "");
 }
 
 // Every name of the main window is unique and not empty, and 编辑框r and 透明标签1 lie in 分组框1, a group
@@ -55,7 +47,7 @@ TEST(MainWindowDefinition, NamesAreUniqueAndParentsAreGroupBoxes) {
     std::map<std::string_view, int> count;
     for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls)
         ++count[control.name];
-    EXPECT_EQ(count.size(), 19u);
+    EXPECT_EQ(count.size(), std::size(uishared::controls));
     for (const ui::ControlDefinition& control : ui::mainWindowDefinition().controls) {
         if (!control.parent.empty()) {
             EXPECT_EQ(control.parent, "分组框1") << control.name;
@@ -100,7 +92,7 @@ class BrokenDefinitionCheck : public ::testing::TestWithParam<BrokenDefinition> 
 TEST_P(BrokenDefinitionCheck, NamesTheProblem) {
     Copy copy;
     GetParam().breakIt(copy);
-    EXPECT_EQ(copy.check(), GetParam().reason);
+    EXPECT_EQ(check(copy), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Definitions, BrokenDefinitionCheck, ::testing::ValuesIn(brokenDefinitions),

@@ -3,6 +3,7 @@
 #include "ui/core/rules/picture_placement.h"
 #include "ui/core/rules/window_position.h"
 
+#include "main_window_values.h"
 #include "row_names.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,9 @@ class CentredOuterRect : public ::testing::TestWithParam<CentringCase> {};
 // The main window's outer size, 522 × 498.
 TEST_P(CentredOuterRect, HalvesTheSpareSpaceTruncatingTowardZero) {
     const CentringCase& c = GetParam();
-    EXPECT_EQ(ui::centredOuterRect({522, 498}, c.screen),
-              (ui::Rect{c.expectedTopLeft.x, c.expectedTopLeft.y, 522, 498}));
+    const auto [width, height] = uishared::outerSize;
+    EXPECT_EQ(ui::centredOuterRect(uishared::outerSize, c.screen),
+              (ui::Rect{c.expectedTopLeft.x, c.expectedTopLeft.y, width, height}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "ui/qt/controls/picture_button.h"
 #include "ui/qt/window/main_window.h"
 
+#include "main_window_values.h"
 #include "row_names.h"
 
 #include <QApplication>
@@ -19,17 +20,7 @@
 namespace uitest {
 namespace {
 
-using corvalen::testing::PrintTo;
-
-struct WorkedExample {
-    const char* name;
-    const char* r;
-    const char* L;
-    const char* hi;
-    const char* h;
-    const char* V;
-    const char* Vh;
-};
+using uishared::WorkedExample;
 
 class TypingTest : public UiTest {
 protected:
@@ -66,20 +57,17 @@ TEST_P(Calculation, ShowsBothVolumesAfterTheClick) {
     EXPECT_EQ(control<ui::qt::EditBox>("编辑框V")->cursorPosition(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, Calculation,
-    ::testing::Values(WorkedExample{"HalfFullUnitVessel", "1", "1", "0.5", "1", "5.23599", "2.61799"},
-                      WorkedExample{"PartlyFilled", "1.5", "6", "0.375", "1.2", "44.17865", "16.464"},
-                      WorkedExample{"FlatHeads", "2", "10", "0", "1", "125.66371", "24.56739"},
-                      WorkedExample{"EmptyRadius", "", "1", "0.5", "1", "-1.#IND", "-1.#IND"}),
-    corvalen::testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, Calculation, ::testing::ValuesIn(uishared::workedExamples),
+                         corvalen::testing::RowName{});
 
 using CalculationInput = TypingTest;
 
+// The half full unit vessel, with its radius 1 as a full-width digit.
 TEST_F(CalculationInput, PastedFullWidthDigitReachesTheCalculationAsItsGb2312Bytes) {
-    typeInto("编辑框L", "1");
-    typeInto("编辑框hi", "0.5");
-    typeInto("编辑框h", "1");
+    const WorkedExample& example = uishared::halfFullUnitVessel;
+    typeInto("编辑框L", example.L);
+    typeInto("编辑框hi", example.hi);
+    typeInto("编辑框h", example.h);
     QApplication::clipboard()->setText(QString::fromUtf8("１")); // U+FF11
     auto* radius = control<ui::qt::EditBox>("编辑框r");
     QTest::mouseClick(radius, Qt::LeftButton);
@@ -89,8 +77,8 @@ TEST_F(CalculationInput, PastedFullWidthDigitReachesTheCalculationAsItsGb2312Byt
     // Run while 编辑框r keeps the focus: leaving it would rewrite the text into the number form, which
     // has no full-width digits (number_input_test.cpp).
     ui::onStartClicked(mainWindow());
-    EXPECT_EQ(shown("编辑框V"), QStringLiteral("5.23599"));
-    EXPECT_EQ(shown("编辑框Vh"), QStringLiteral("2.61799"));
+    EXPECT_EQ(shown("编辑框V"), QString::fromUtf8(example.V));
+    EXPECT_EQ(shown("编辑框Vh"), QString::fromUtf8(example.Vh));
 }
 
 using ControlContent = TypingTest;

@@ -8,6 +8,7 @@
 #include "ui/qt/controls/picture_button.h"
 #include "ui/qt/window/main_window.h"
 
+#include "main_window_values.h"
 #include "row_names.h"
 
 #include <QApplication>
@@ -60,12 +61,14 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, QString::fromLatin1(text));
     }
+    // The half full unit vessel's inputs.
     void fillInputs() {
-        typeInto("编辑框r", "1");
-        typeInto("编辑框L", "1");
-        typeInto("编辑框hi", "0.5");
-        typeInto("编辑框h", "1");
+        typeInto("编辑框r", example.r);
+        typeInto("编辑框L", example.L);
+        typeInto("编辑框hi", example.hi);
+        typeInto("编辑框h", example.h);
     }
+    const uishared::WorkedExample& example = uishared::halfFullUnitVessel;
 };
 
 class EscFrom : public KeyPreview, public ::testing::WithParamInterface<const char*> {};
@@ -138,7 +141,7 @@ TEST_P(EnterOn, DoesNothing) {
     QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(QApplication::focusWidget(), control);
     EXPECT_EQ(window.readContent("编辑框V"), "");
-    EXPECT_EQ(window.readContent("编辑框r"), "1");
+    EXPECT_EQ(window.readContent("编辑框r"), example.r);
     EXPECT_EQ(requests.count, 0);
 }
 
@@ -151,11 +154,11 @@ TEST_F(KeyPreview, SpaceOnTheFocusedButtonClicksIt) {
     fillInputs();
     auto* button = control<ui::qt::PictureButton>("按钮1");
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(mainWindow().readContent("编辑框V"), "5.23599");
+    ASSERT_EQ(mainWindow().readContent("编辑框V"), example.V);
     mainWindow().writeContent("编辑框V", "");
 
     QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_EQ(mainWindow().readContent("编辑框V"), "5.23599");
+    EXPECT_EQ(mainWindow().readContent("编辑框V"), example.V);
     EXPECT_TRUE(button->hasFocus());
 }
 

@@ -8,6 +8,8 @@
 
 #include "calc/volume.h"
 
+#include "main_window_values.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -283,16 +285,17 @@ TEST_F(Monkey, RandomSessionKeepsTheWindowConsistent) {
 
     // Whatever the session left behind, the window still computes: the worked example, typed and
     // clicked as a user would, shows its volumes.
-    for (const auto& [name, text] : {std::pair{"编辑框r", "1.5"}, std::pair{"编辑框L", "6"},
-                                     std::pair{"编辑框h", "1.2"}, std::pair{"编辑框hi", "0.375"}}) {
+    const uishared::WorkedExample& example = uishared::partlyFilled;
+    for (const auto& [name, text] : {std::pair{"编辑框r", example.r}, std::pair{"编辑框L", example.L},
+                                     std::pair{"编辑框h", example.h}, std::pair{"编辑框hi", example.hi}}) {
         QWidget* input = window.control(name);
         QTest::mouseClick(input, Qt::LeftButton);
         QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(input, QString::fromLatin1(text));
     }
     QTest::mouseClick(start, Qt::LeftButton);
-    EXPECT_EQ(window.readContent("编辑框V"), "44.17865") << "seed " << seed_;
-    EXPECT_EQ(window.readContent("编辑框Vh"), "16.464") << "seed " << seed_;
+    EXPECT_EQ(window.readContent("编辑框V"), example.V) << "seed " << seed_;
+    EXPECT_EQ(window.readContent("编辑框Vh"), example.Vh) << "seed " << seed_;
 
     QTest::keyClick(focused(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible()) << "seed " << seed_ << ": Esc did not close the window";

@@ -5,6 +5,8 @@
 #include "ui/qt/controls/edit_box.h"
 #include "ui/qt/controls/picture_button.h"
 
+#include "main_window_values.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -14,37 +16,15 @@
 namespace uitest {
 namespace {
 
-enum class Kind { NumberBox, ResultBox, Button, Decoration };
-
-struct ExpectedControl {
-    const char* name;
-    Kind kind;
-    const char* parent; // "" for the window
-    QRect place;        // relative to the parent
-};
+using uishared::Kind;
+using ExpectedControl = uishared::Control;
 
 // In definition order, which is also the stacking order from the top down.
-const ExpectedControl expectedControls[] = {
-    {"透明标签8", Kind::Decoration, "", {0, 440, 520, 24}},
-    {"透明标签7", Kind::Decoration, "", {16, -8, 488, 80}},
-    {"编辑框Vh", Kind::ResultBox, "", {384, 384, 96, 24}},
-    {"透明标签6", Kind::Decoration, "", {352, 384, 32, 24}},
-    {"编辑框V", Kind::ResultBox, "", {384, 344, 96, 24}},
-    {"透明标签5", Kind::Decoration, "", {352, 344, 32, 24}},
-    {"编辑框hi", Kind::NumberBox, "", {384, 184, 96, 24}},
-    {"透明标签4", Kind::Decoration, "", {352, 184, 32, 24}},
-    {"编辑框h", Kind::NumberBox, "", {384, 152, 96, 24}},
-    {"透明标签3", Kind::Decoration, "", {352, 144, 32, 32}},
-    {"编辑框L", Kind::NumberBox, "", {384, 120, 96, 24}},
-    {"透明标签2", Kind::Decoration, "", {352, 112, 32, 32}},
-    {"编辑框r", Kind::NumberBox, "分组框1", {48, 24, 96, 24}},
-    {"透明标签1", Kind::Decoration, "分组框1", {16, 16, 32, 32}},
-    {"按钮1", Kind::Button, "", {336, 248, 168, 56}},
-    {"分组框2", Kind::Decoration, "", {336, 312, 168, 112}},
-    {"分组框1", Kind::Decoration, "", {336, 64, 168, 176}},
-    {"图片框2", Kind::Decoration, "", {16, 240, 312, 192}},
-    {"图片框1", Kind::Decoration, "", {8, 56, 320, 176}},
-};
+constexpr auto& expectedControls = uishared::controls;
+
+QRect qRect(const ui::Rect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
 
 // The controls of one parent from the top of its stack down. Qt stacks children in the order of its
 // children list, the last one on top.
@@ -76,7 +56,7 @@ TEST_F(MainWindowControls, HaveTheirNamesKindsParentsAndPlaces) {
         EXPECT_EQ(control->accessibleName(), QString::fromUtf8(expected.name));
         const QWidget* parent = *expected.parent ? window.control(expected.parent) : &window;
         EXPECT_EQ(control->parentWidget(), parent);
-        EXPECT_EQ(control->geometry(), expected.place);
+        EXPECT_EQ(control->geometry(), qRect(expected.place));
         EXPECT_TRUE(control->isVisible());
         EXPECT_TRUE(control->isEnabled());
 
@@ -116,8 +96,8 @@ TEST_F(MainWindowControls, StackInDefinitionOrderWithTheFirstOnTop) {
 
 TEST_F(MainWindowControls, ControlsInTheGroupBoxLieAtTheirWindowPlaces) {
     ui::qt::MainWindow& window = mainWindow();
-    EXPECT_EQ(window.control("编辑框r")->mapTo(&window, QPoint(0, 0)), QPoint(384, 88));
-    EXPECT_EQ(window.control("透明标签1")->mapTo(&window, QPoint(0, 0)), QPoint(352, 80));
+    for (const auto& [name, topLeft] : uishared::groupBoxControlsInTheWindow)
+        EXPECT_EQ(window.control(name)->mapTo(&window, QPoint(0, 0)), QPoint(topLeft.x, topLeft.y)) << name;
 }
 
 TEST_F(MainWindowControls, FocusStartsInTheRadiusBoxWithTheCaretAtItsStart) {
@@ -137,10 +117,11 @@ TEST_F(MainWindowControls, TheButtonTakesTheFocusWhenClicked) {
 
 TEST_F(MainWindowControls, ResizingTheWindowMovesNoControl) {
     ui::qt::MainWindow& window = mainWindow();
-    for (const QSize size : {QSize(900, 700), QSize(200, 150), QSize(522, 498)}) {
+    for (const QSize size :
+         {QSize(900, 700), QSize(200, 150), QSize(uishared::outerSize.width, uishared::outerSize.height)}) {
         window.resize(size);
         for (const ExpectedControl& expected : expectedControls)
-            EXPECT_EQ(window.control(expected.name)->geometry(), expected.place)
+            EXPECT_EQ(window.control(expected.name)->geometry(), qRect(expected.place))
                 << expected.name << " at window size " << size.width() << "x" << size.height();
     }
 }

@@ -3,6 +3,8 @@
 
 #include "ui/qt/window/outer_geometry.h"
 
+#include "main_window_values.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -34,7 +36,8 @@ TEST_F(MainWindowSettings, HasAWindowMenuAndACloseButtonButNoMinimiseOrMaximise)
 
 TEST_F(MainWindowSettings, OpensCentredOnThePrimaryScreenAtItsOuterSize) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect expected((screen.width() - 522) / 2, (screen.height() - 498) / 2, 522, 498);
+    const auto [width, height] = uishared::outerSize;
+    const QRect expected((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
     // The offscreen platform draws no frame, so the outer rectangle is the client area.
     EXPECT_EQ(mainWindow().frameGeometry(), expected);
 }

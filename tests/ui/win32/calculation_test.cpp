@@ -4,34 +4,31 @@
 
 #include "ui/core/definition/event_handlers.h"
 
+#include "main_window_values.h"
 #include "row_names.h"
 
+#include <cstring>
 #include <ostream>
 #include <string>
 
 namespace win32test {
 namespace {
 
-using corvalen::testing::PrintTo;
+using uishared::WorkedExample;
 
-struct WorkedExample {
-    const char* name;
-    const wchar_t* r;
-    const wchar_t* L;
-    const wchar_t* h;
-    const wchar_t* hi;
-    const wchar_t* V;
-    const wchar_t* Vh;
-};
+// The texts of the examples are ASCII, the same in every code page.
+std::wstring wide(const char* ascii) {
+    return std::wstring(ascii, ascii + std::strlen(ascii));
+}
 
 class TypingTest : public WindowTest {
 protected:
     // The box takes the focus as a click gives it, then each character comes as the keyboard's WM_CHAR.
-    void typeInto(const char* box, const wchar_t* text) {
+    void typeInto(const char* box, const char* text) {
         const HWND edit = control(box);
         SetFocus(edit);
-        for (const wchar_t* c = text; *c != L'\0'; ++c)
-            SendMessageW(edit, WM_CHAR, *c, 1);
+        for (const wchar_t c : wide(text))
+            SendMessageW(edit, WM_CHAR, c, 1);
     }
     void clickStart() {
         SendMessageW(control("按钮1"), BM_CLICK, 0, 0);
@@ -49,26 +46,23 @@ TEST_P(Calculation, ShowsBothVolumesAfterTheClick) {
     typeInto("编辑框hi", example.hi);
     typeInto("编辑框h", example.h);
     clickStart();
-    EXPECT_EQ(shown("编辑框V"), example.V);
-    EXPECT_EQ(shown("编辑框Vh"), example.Vh);
+    EXPECT_EQ(shown("编辑框V"), wide(example.V));
+    EXPECT_EQ(shown("编辑框Vh"), wide(example.Vh));
     // A written result is shown from its beginning.
     EXPECT_EQ(selection(control("编辑框V")), (Selection{0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, Calculation,
-    ::testing::Values(WorkedExample{"HalfFullUnitVessel", L"1", L"1", L"1", L"0.5", L"5.23599", L"2.61799"},
-                      WorkedExample{"PartlyFilled", L"1.5", L"6", L"1.2", L"0.375", L"44.17865", L"16.464"},
-                      WorkedExample{"FlatHeads", L"2", L"10", L"1", L"0", L"125.66371", L"24.56739"},
-                      WorkedExample{"EmptyRadius", L"", L"1", L"1", L"0.5", L"-1.#IND", L"-1.#IND"}),
-    corvalen::testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, Calculation, ::testing::ValuesIn(uishared::workedExamples),
+                         corvalen::testing::RowName{});
 
 using ControlContent = TypingTest;
 
+// The half full unit vessel, with its radius 1 as a full-width digit.
 TEST_F(ControlContent, FullWidthDigitReachesTheCalculationAsItsGb2312Bytes) {
-    typeInto("编辑框L", L"1");
-    typeInto("编辑框hi", L"0.5");
-    typeInto("编辑框h", L"1");
+    const WorkedExample& example = uishared::halfFullUnitVessel;
+    typeInto("编辑框L", example.L);
+    typeInto("编辑框hi", example.hi);
+    typeInto("编辑框h", example.h);
     // Typing would drop it; a program, or pasting, puts it there.
     const HWND radius = control("编辑框r");
     SetFocus(radius);
@@ -78,8 +72,8 @@ TEST_F(ControlContent, FullWidthDigitReachesTheCalculationAsItsGb2312Bytes) {
     // Run while 编辑框r keeps the focus: leaving it would rewrite the text into the number form, which
     // has no full-width digits.
     ui::onStartClicked(mainWindow());
-    EXPECT_EQ(shown("编辑框V"), L"5.23599");
-    EXPECT_EQ(shown("编辑框Vh"), L"2.61799");
+    EXPECT_EQ(shown("编辑框V"), wide(example.V));
+    EXPECT_EQ(shown("编辑框Vh"), wide(example.Vh));
 }
 
 TEST_F(ControlContent, ReadsTheTextAsGb2312WithQuestionMarksOutsideGbk) {
@@ -89,7 +83,7 @@ TEST_F(ControlContent, ReadsTheTextAsGb2312WithQuestionMarksOutsideGbk) {
 }
 
 TEST_F(ControlContent, WritingReplacesTheWholeTextUnchangedAndShowsItFromTheStart) {
-    typeInto("编辑框h", L"123");
+    typeInto("编辑框h", "123");
     const std::string longText = "007." + std::string(60, '5'); // no number form is imposed
     EXPECT_TRUE(mainWindow().writeContent("编辑框h", longText));
     EXPECT_EQ(mainWindow().readContent("编辑框h"), longText);

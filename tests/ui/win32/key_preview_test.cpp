@@ -5,6 +5,7 @@
 #include "ui/win32/app/start_up.h"
 #include "ui/win32/keyboard/key_preview.h"
 
+#include "main_window_values.h"
 #include "row_names.h"
 
 #include <commctrl.h>
@@ -70,12 +71,14 @@ private:
 
 class KeyPreview : public WindowTest {
 protected:
+    // The half full unit vessel's inputs.
     void fillInputs() {
-        mainWindow().writeContent("编辑框r", "1");
-        mainWindow().writeContent("编辑框L", "1");
-        mainWindow().writeContent("编辑框hi", "0.5");
-        mainWindow().writeContent("编辑框h", "1");
+        mainWindow().writeContent("编辑框r", example.r);
+        mainWindow().writeContent("编辑框L", example.L);
+        mainWindow().writeContent("编辑框hi", example.hi);
+        mainWindow().writeContent("编辑框h", example.h);
     }
+    const uishared::WorkedExample& example = uishared::halfFullUnitVessel;
 };
 
 class EscFrom : public KeyPreview, public ::testing::WithParamInterface<const char*> {};
@@ -146,7 +149,7 @@ TEST_P(EnterOn, GoesToTheControlAndDoesNothingElse) {
     EXPECT_EQ(keys.seen.size(), 4u); // two key presses, two carriage returns
     EXPECT_EQ(GetFocus(), control);
     EXPECT_EQ(mainWindow().readContent("编辑框V"), "");
-    EXPECT_EQ(mainWindow().readContent("编辑框r"), "1");
+    EXPECT_EQ(mainWindow().readContent("编辑框r"), example.r);
     EXPECT_TRUE(IsWindowVisible(mainWindow().handle()));
 }
 

@@ -4,6 +4,8 @@
 
 #include "ui/win32/window/main_window.h"
 
+#include "main_window_values.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,37 +13,11 @@
 namespace win32test {
 namespace {
 
-enum class Kind { NumberBox, ResultBox, Button, Decoration };
-
-struct ExpectedControl {
-    const char* name;
-    Kind kind;
-    const char* parent; // "" for the window
-    ui::Rect place;     // left, top, width, height, relative to the parent's client area
-};
+using uishared::Kind;
+using ExpectedControl = uishared::Control;
 
 // In definition order, which is also the stacking order from the top down.
-const ExpectedControl expectedControls[] = {
-    {"透明标签8", Kind::Decoration, "", {0, 440, 520, 24}},
-    {"透明标签7", Kind::Decoration, "", {16, -8, 488, 80}},
-    {"编辑框Vh", Kind::ResultBox, "", {384, 384, 96, 24}},
-    {"透明标签6", Kind::Decoration, "", {352, 384, 32, 24}},
-    {"编辑框V", Kind::ResultBox, "", {384, 344, 96, 24}},
-    {"透明标签5", Kind::Decoration, "", {352, 344, 32, 24}},
-    {"编辑框hi", Kind::NumberBox, "", {384, 184, 96, 24}},
-    {"透明标签4", Kind::Decoration, "", {352, 184, 32, 24}},
-    {"编辑框h", Kind::NumberBox, "", {384, 152, 96, 24}},
-    {"透明标签3", Kind::Decoration, "", {352, 144, 32, 32}},
-    {"编辑框L", Kind::NumberBox, "", {384, 120, 96, 24}},
-    {"透明标签2", Kind::Decoration, "", {352, 112, 32, 32}},
-    {"编辑框r", Kind::NumberBox, "分组框1", {48, 24, 96, 24}},
-    {"透明标签1", Kind::Decoration, "分组框1", {16, 16, 32, 32}},
-    {"按钮1", Kind::Button, "", {336, 248, 168, 56}},
-    {"分组框2", Kind::Decoration, "", {336, 312, 168, 112}},
-    {"分组框1", Kind::Decoration, "", {336, 64, 168, 176}},
-    {"图片框2", Kind::Decoration, "", {16, 240, 312, 192}},
-    {"图片框1", Kind::Decoration, "", {8, 56, 320, 176}},
-};
+constexpr auto& expectedControls = uishared::controls;
 
 std::wstring className(HWND window) {
     wchar_t name[64] = {};
@@ -165,12 +141,12 @@ TEST_F(MainWindowControls, StackInDefinitionOrderWithTheFirstOnTop) {
 }
 
 TEST_F(MainWindowControls, ControlsInTheGroupBoxLieAtTheirWindowPlaces) {
-    for (const auto& [name, x, y] : {std::tuple{"编辑框r", 384, 88}, std::tuple{"透明标签1", 352, 80}}) {
+    for (const auto& [name, topLeft] : uishared::groupBoxControlsInTheWindow) {
         RECT outer{};
         GetWindowRect(control(name), &outer);
         MapWindowPoints(HWND_DESKTOP, mainWindow().handle(), reinterpret_cast<POINT*>(&outer), 2);
-        EXPECT_EQ(outer.left, x) << name;
-        EXPECT_EQ(outer.top, y) << name;
+        EXPECT_EQ(outer.left, topLeft.x) << name;
+        EXPECT_EQ(outer.top, topLeft.y) << name;
     }
 }
 
@@ -188,7 +164,8 @@ TEST_F(MainWindowControls, TheButtonTakesTheFocusWhenClicked) {
 }
 
 TEST_F(MainWindowControls, ResizingTheWindowMovesNoControl) {
-    for (const auto& [width, height] : {std::pair{900, 700}, std::pair{200, 150}, std::pair{522, 498}}) {
+    for (const auto& [width, height] : {std::pair{900, 700}, std::pair{200, 150},
+                                        std::pair{uishared::outerSize.width, uishared::outerSize.height}}) {
         SetWindowPos(mainWindow().handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
         pumpMessages();
         for (const ExpectedControl& expected : expectedControls)
@@ -202,11 +179,12 @@ using MainWindowFrame = WindowTest;
 TEST_F(MainWindowFrame, IsCentredOnThePrimaryScreenAt522By498) {
     RECT outer{};
     GetWindowRect(mainWindow().handle(), &outer);
-    EXPECT_EQ(outer.right - outer.left, 522);
-    EXPECT_EQ(outer.bottom - outer.top, 498);
+    const auto [width, height] = uishared::outerSize;
+    EXPECT_EQ(outer.right - outer.left, width);
+    EXPECT_EQ(outer.bottom - outer.top, height);
     // Half the spare space of the whole screen on each side, truncated: {251, 135} on 1024 x 768.
-    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 522) / 2);
-    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 498) / 2);
+    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
 }
 
 TEST_F(MainWindowFrame, HasTheTitleASizeableFrameAndOnlyTheWindowMenuAndCloseButton) {

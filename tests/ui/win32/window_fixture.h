@@ -9,6 +9,8 @@
 #include "ui/win32/window/main_window.h"
 #include "ui/win32/window/window_builder.h"
 
+#include "window_definition_copy.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,26 +37,7 @@ inline void PrintTo(const Size& s, std::ostream* out) {
 namespace win32test {
 
 // A modifiable copy of the program's window definition, for tests that build variants of the window.
-struct DefinitionCopy {
-    DefinitionCopy() {
-        const ui::WindowDefinition& original = ui::mainWindowDefinition();
-        window = original.window;
-        controls.assign(original.controls.begin(), original.controls.end());
-    }
-
-    ui::ControlDefinition& entry(std::string_view name) {
-        for (ui::ControlDefinition& control : controls)
-            if (control.name == name)
-                return control;
-        throw std::invalid_argument("no such control");
-    }
-
-    // Refers to this copy, which must outlive every window built from it.
-    ui::WindowDefinition definition() const { return {window, controls}; }
-
-    ui::WindowSettings window;
-    std::vector<ui::ControlDefinition> controls;
-};
+using uishared::DefinitionCopy;
 
 // Handles every message the thread has, as the program's message loop does: a key press is offered to
 // the key preview first, and only when it is not taken translated and dispatched.
