@@ -3,8 +3,7 @@
 #include "ui/win32/app/resources.h"
 #include "ui/win32/controls/control_font.h"
 #include "ui/win32/controls/picture.h"
-
-#include <commctrl.h>
+#include "ui/win32/controls/released_with_control.h"
 
 #include <optional>
 #include <utility>
@@ -12,17 +11,8 @@
 namespace ui::win32 {
 namespace {
 
-constexpr UINT_PTR pictureSubclassId = 0x50696342; // "PicB"
-
-LRESULT CALLBACK keepPicture(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                             DWORD_PTR picture) {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(button, &keepPicture, id);
-        const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
-        delete reinterpret_cast<Picture*>(picture);
-        return result;
-    }
-    return DefSubclassProc(button, message, wParam, lParam);
+void deletePicture(Picture* picture) {
+    delete picture;
 }
 
 DWORD buttonStyle(const PictureButtonSettings& settings, bool withPicture) {
@@ -43,7 +33,7 @@ HWND createControl(const PictureButtonSettings& settings, const ControlFrame& fr
     setControlFont(button, settings.font);
     if (picture) {
         auto* kept = new Picture(std::move(*picture));
-        SetWindowSubclass(button, &keepPicture, pictureSubclassId, reinterpret_cast<DWORD_PTR>(kept));
+        releaseWithControl<&deletePicture>(button, kept);
         SendMessageW(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(kept->bitmap()));
     }
     return button;
